@@ -1,0 +1,36 @@
+// UTF-8 text. Every function takes invalid bytes too, and reads them as U+FFFD.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+inline constexpr char32_t replacement_character = U'\uFFFD';
+
+// Removes the first character from a text that is not empty, and returns it.
+char32_t take_character(std::string_view& text);
+
+std::u32string characters(std::string_view text);
+std::string to_utf8(char32_t character);
+
+// The text with U+FFFD in place of every invalid sequence.
+std::string valid_utf8(std::string_view text);
+
+std::string_view first_characters(std::string_view text, std::size_t count);
+
+// The text without the Unicode white space at its ends.
+std::string_view trim(std::string_view text);
+
+std::string ascii_lower(std::string_view text);
+std::string ascii_upper(std::string_view text);
+
+bool is_letter_or_digit(char32_t character);
+char32_t to_upper(char32_t character);
+
+inline bool contains(std::string_view text, std::string_view piece) {
+  return text.find(piece) != std::string_view::npos;
+}
+
+}  // namespace base
