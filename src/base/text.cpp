@@ -109,4 +109,10 @@ char32_t to_upper(char32_t character) {
   return towupper_l(character, unicode_locale());
 }
 
+std::string lower_case(std::string_view text) {
+  std::string lower;
+  while (!text.empty()) lower += to_utf8(towlower_l(take_character(text), unicode_locale()));
+  return lower;
+}
+
 }  // namespace base

@@ -28,6 +28,7 @@ std::string ascii_upper(std::string_view text);
 
 bool is_letter_or_digit(char32_t character);
 char32_t to_upper(char32_t character);
+std::string lower_case(std::string_view text);
 
 inline bool contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
