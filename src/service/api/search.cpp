@@ -1,0 +1,36 @@
+#include "service/api/search.hpp"
+
+#include "service/verbs.hpp"
+
+namespace service {
+namespace {
+
+std::string type_text(SearchType type) {
+  switch (type) {
+    case SearchType::Artist: return "artist";
+    case SearchType::Album: return "album";
+    case SearchType::Playlist: return "playlist";
+    case SearchType::Track: return "track";
+    case SearchType::Podcast: return "podcast";
+    case SearchType::All: break;
+  }
+  return "all";
+}
+
+}  // namespace
+
+Reply<Search> search(const SharedClient& client, std::string text, SearchType type,
+                     std::uint32_t page) {
+  return get_json<Search>(client, "/search",
+                          {{"text", std::move(text)},
+                           {"type", type_text(type)},
+                           {"page", page},
+                           {"nocorrect", false},
+                           {"playlist-in-best", true}});
+}
+
+Reply<Suggestions> search_suggestions(const SharedClient& client, std::string part) {
+  return get_json<Suggestions>(client, "/search/suggest", {{"part", std::move(part)}});
+}
+
+}  // namespace service

@@ -1,0 +1,222 @@
+// The stored sign-in and the account, against the stand-in service and a real keyring.
+#include "ym_api/session.hpp"
+
+#include <gmock/gmock.h>
+
+#include "base/debug_text.hpp"
+#include "fixtures/deployed_service.hpp"
+#include "service/client.hpp"
+#include "support/daemons.hpp"
+#include "support/run.hpp"
+
+namespace ym_api {
+namespace {
+
+using base::debug_text;
+using stand_in::Answer;
+using test_support::run;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+constexpr auto status_path = "/account/status";
+constexpr auto token_path = "/oauth/token";
+
+class StoredSignIn : public testing::Test {
+protected:
+  static std::optional<Credentials> stored() { return run(load_credentials()).value(); }
+
+  test_support::PrivateBus bus;
+  test_support::KeyringDaemon keyring{bus};
+};
+
+TEST_F(StoredSignIn, IsCompactJsonThatReadsBack) {
+  const std::pair<Credentials, const char*> cases[] = {
+      {{"a\"\\я", "r", UINT64_MAX},
+       R"({"access_token":"a\"\\я","refresh_token":"r","expires_at":18446744073709551615})"},
+      {{"a"}, R"({"access_token":"a","refresh_token":null,"expires_at":null})"},
+  };
+  for (const auto& [credentials, secret] : cases) {
+    ASSERT_TRUE(run(store_credentials(credentials)));
+    EXPECT_EQ(keyring.secret(), secret);
+    EXPECT_EQ(stored(), credentials);
+  }
+}
+
+TEST_F(StoredSignIn, ReadsOnlyWhenItHasTheRightShape) {
+  for (const char* secret : {R"( {"other": 1, "access_token": "a"} )", R"(["a"])"}) {
+    keyring.store(secret);
+    EXPECT_EQ(stored(), Credentials{"a"}) << secret;
+  }
+  for (const char* secret :
+       {"garbage", "[]", R"({"refresh_token": "r"})", R"({"access_token": "a"} x)",
+        R"({"access_token": "a", "access_token": "b"})", R"(["a", null, -1])"}) {
+    keyring.store(secret);
+    EXPECT_EQ(stored(), std::nullopt) << secret;
+  }
+}
+
+class Session : public StoredSignIn {
+protected:
+  Credentials store_pair(std::uint64_t expires_at = UINT64_MAX) {
+    const auto tokens = server.issue_tokens();
+    const Credentials credentials{tokens.access, tokens.refresh, expires_at};
+    EXPECT_TRUE(run(store_credentials(credentials)));
+    return credentials;
+  }
+
+  // The state that a restore ends in, then what it wrote to standard error.
+  static std::string restore() {
+    CaptureStderr();
+    const auto state = debug_text(run(restore_session(false)));
+    return state.substr(0, state.find('(')) + " " + GetCapturedStderr();
+  }
+
+  test_support::DeployedService server;
+};
+
+TEST_F(Session, ASignInIsRestoredWithoutARefresh) {
+  EXPECT_EQ(restore(), "SignedOut ");
+  ASSERT_TRUE(run(load_account({server.token(), "refresh", UINT64_MAX}, false)));
+  EXPECT_EQ(restore(), "SignedIn ");
+  EXPECT_TRUE(server.requests(token_path).empty());
+}
+
+TEST_F(Session, ASignInIsStoredEvenWhenTheServiceRefusesIt) {
+  EXPECT_EQ(run(load_account({"wrong"}, false)).error().kind, ClientError::Unauthorized);
+  EXPECT_EQ(stored(), Credentials{"wrong"});
+}
+
+TEST_F(Session, ASignOutIsNotOvertakenByAnEarlierSignIn) {
+  auto sign_in = load_account({server.token()}, false);
+  ASSERT_TRUE(run(forget_credentials()));
+  run(std::move(sign_in));
+  EXPECT_EQ(stored(), std::nullopt);
+}
+
+TEST_F(Session, AnExpiringTokenIsRefreshedFirst) {
+  const auto old = store_pair(0);
+  EXPECT_EQ(restore(), "SignedIn ");
+  const auto renewed = stored().value();
+  EXPECT_NE(renewed.refresh_token, old.refresh_token);
+  ASSERT_EQ(server.requests(status_path).size(), 1);
+  EXPECT_EQ(stand_in::value_of(server.requests().back().headers, "authorization"),
+            "OAuth " + renewed.access_token);
+}
+
+TEST_F(Session, AnExpiringTokenServesWhenItsRefreshFails) {
+  const auto old = store_pair(0);
+  server.revoke_refresh_tokens();
+  EXPECT_EQ(restore(), "SignedIn ");
+  EXPECT_EQ(stored(), old);
+}
+
+TEST_F(Session, ARefusedTokenIsRefreshedAndKeepsItsRefreshTokenWhenNoneComes) {
+  const auto old = store_pair();
+  server.revoke_access_tokens();
+  server.inject(token_path, Answer{200, R"({"access_token": ")" + server.token() + R"("})"});
+  EXPECT_EQ(restore(), "SignedIn ");
+  EXPECT_EQ(stored(), (Credentials{server.token(), old.refresh_token}));
+}
+
+TEST_F(Session, CredentialsThatCannotBeRenewedAreRejected) {
+  for (const Credentials& credentials :
+       {Credentials{"pasted"}, Credentials{"two\nlines"}, Credentials{"old", "spent"}}) {
+    ASSERT_TRUE(run(store_credentials(credentials)));
+    EXPECT_EQ(restore(), "SignedOut stored sign-in rejected: unauthorized: refresh failed\n");
+    EXPECT_EQ(stored(), std::nullopt);
+  }
+}
+
+TEST_F(Session, RenewedCredentialsThatAreRefusedTooAreRejected) {
+  store_pair();
+  server.inject(status_path, stand_in::result("{}"));
+  EXPECT_EQ(restore(),
+            "SignedOut stored sign-in rejected: unauthorized: account status has no user\n");
+  EXPECT_EQ(server.requests(token_path).size(), 1);
+  EXPECT_EQ(stored(), std::nullopt);
+}
+
+TEST_F(Session, AnOutageAtAnyStepLosesNoCredentials) {
+  const stand_in::Fault outages[] = {stand_in::error(503), stand_in::error(429), stand_in::Drop{},
+                                     Answer{200, "<html>"}, stand_in::result("7")};
+  const struct {
+    const char* name;
+    bool first_refused;
+    const char* path;
+  } steps[] = {{"first connection", false, status_path},
+               {"refresh", true, token_path},
+               {"second connection", true, status_path}};
+  store_pair();
+  for (const auto& [name, first_refused, path] : steps) {
+    for (const auto& outage : outages) {
+      if (first_refused) server.inject(status_path, stand_in::error(401), 1);
+      server.inject(path, outage);
+      EXPECT_EQ(restore(), "Unreachable ") << name;
+      server.clear_faults();
+    }
+    server.revoke_access_tokens();
+    EXPECT_EQ(restore(), "SignedIn ") << name;
+  }
+}
+
+TEST_F(Session, AGarbledEntryIsLeftAlone) {
+  keyring.store("\xFF{garbled");
+  EXPECT_EQ(restore(), "SignedOut ");
+  EXPECT_EQ(keyring.secret(), "\xFF{garbled");
+}
+
+class Account : public testing::Test {
+protected:
+  test_support::DeployedService server;
+  const YmClient client = server.sign_in().client;
+};
+
+TEST_F(Account, WithoutAKeyringOnlyTheRestoreIsLost) {
+  CaptureStderr();
+  EXPECT_TRUE(run(load_account({server.token()}, false)));
+  EXPECT_EQ(debug_text(run(restore_session(false))), "SignedOut");
+  EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("(keychain: [^\n]+\n){2}"));
+}
+
+TEST_F(Account, ATokenWithALineBreakIsNeverSent) {
+  EXPECT_EQ(display_text(run(connect_account({"a\r\nx-evil: 1"}, false)).error()),
+            "api: invalid server response: invalid token");
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Account, IsSummarisedFromItsStatus) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"account": {"uid": 1}, "plus": {}})",
+       R"(uid: 1, login: "", name: "", has_plus: false, subscription_end: None)"},
+      {R"({"account": {"uid": 1, "login": "l", "displayName": " Bo ", "fullName": "Ann"},
+           "plus": {"hasPlus": true},
+           "subscription": {"end": "E", "autoRenewable": [{"expires": "A"}]}})",
+       R"(name: " Bo ", has_plus: true, subscription_end: Some("E"))"},
+      {R"({"account": {"uid": 1, "displayName": " \u00A0", "fullName": "Ann"},
+           "subscription": {"autoRenewable": [{}, {"expires": "A"}, {"expires": "B"}]}})",
+       R"(name: "Ann", has_plus: false, subscription_end: Some("A"))"},
+      {R"({"account": {"uid": 1, "login": "l", "fullName": "", "region": "mistyped"}})",
+       R"(name: "l")"},
+      {R"({"account": {"login": "l"}})", R"(Unauthorized("account status has no user"))"},
+  };
+  for (const auto& [status, summary] : cases) {
+    server.inject(status_path, stand_in::result(status), 1);
+    EXPECT_THAT(debug_text(run(refresh_account(client))), testing::HasSubstr(summary));
+  }
+}
+
+TEST_F(Account, ASwitchOfLanguageKeepsTheUser) {
+  for (const bool russian : {true, false}) {
+    const auto switched = run(switch_content_language(client, russian)).value();
+    EXPECT_EQ(stand_in::value_of(server.requests().back().headers, "accept-language"),
+              russian ? "ru" : "en");
+    EXPECT_EQ(service::account_uid(*switched.api), server.account().uid);
+    EXPECT_EQ(switched.token, client.token);
+  }
+  server.inject("*", stand_in::error(502));
+  EXPECT_EQ(display_text(run(switch_content_language(client, true)).error()),
+            "network: bad gateway");
+}
+
+}  // namespace
+}  // namespace ym_api
