@@ -92,8 +92,9 @@ SoundServer::SoundServer() : process(sound_server_command()) {
   wait_for("the recorder", [this] { return !recording().empty(); });
 }
 
+// Keys do not repeat ("-r"), or a stall between a press and its release would type more.
 XServer::XServer(int width, int height)
-    : process_({{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+    : process_({{"Xvfb", "-displayfd", "1", "-noreset", "-r", "-nolisten", "tcp", "-screen", "0",
                  fmt::format("{}x{}x24", width, height)}}) {
   display_.emplace("DISPLAY", ":" + announcement(process_, "the X server"));
 }

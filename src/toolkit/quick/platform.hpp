@@ -1,0 +1,29 @@
+// Connecting to the display and choosing a renderer. Left to itself, Qt aborts when either fails.
+#pragma once
+
+#include <QGuiApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/result.hpp"
+
+namespace toolkit::quick {
+
+// Qt's application object, for as long as it lives. Qt's own variables (QT_QPA_PLATFORM,
+// QT_QUICK_BACKEND, QSG_RHI_BACKEND) are honoured.
+class Platform {
+public:
+  static base::Result<std::unique_ptr<Platform>> open(const std::string& application_id);
+
+  explicit Platform(std::vector<std::string> arguments);
+
+private:
+  // Qt keeps referring to these three.
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_;
+  QGuiApplication application_;
+};
+
+}  // namespace toolkit::quick
