@@ -10,10 +10,6 @@ function(tulvo_library name)
     file(GLOB_RECURSE nested_sources ${folder}/*.cpp)
     list(REMOVE_ITEM sources ${nested_sources})
   endforeach()
-  if(NOT sources) # SCAFFOLD
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "") # SCAFFOLD
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp) # SCAFFOLD
-  endif() # SCAFFOLD
   add_library(tulvo_${name} STATIC ${sources})
   target_link_libraries(tulvo_${name} ${ARGN})
 endfunction()

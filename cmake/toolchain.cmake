@@ -17,6 +17,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these inside its own std::string, std::optional and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  # When it inlines only one of Asio's two allocation functions for coroutine frames, it takes them
+  # for a mismatched pair.
+  add_compile_options($<$<CONFIG:Release>:-Wno-mismatched-new-delete>)
 endif()
 if(TULVO_WERROR)
   add_compile_options(-Werror)
