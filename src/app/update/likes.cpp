@@ -1,0 +1,121 @@
+// Liking and disliking, and opening a clip.
+
+#include "app/update/edit.hpp"
+#include "base/log.hpp"
+#include "desktop/url_opener.hpp"
+#include "i18n/translate.hpp"
+#include "service/deployment.hpp"
+#include "ym_api/labels.hpp"
+
+namespace app {
+namespace {
+
+constexpr auto like_failed = "Couldn't change the like. Try again.";
+
+template <class Id>
+void set_member(std::unordered_set<Id>& ids, const Id& id, bool member) {
+  if (member) {
+    ids.insert(id);
+  } else {
+    ids.erase(id);
+  }
+}
+
+void apply_clip_like(LoadState<ClipList>& liked, const ym_api::ClipSummary& clip, bool like) {
+  if (!liked.value()) return;
+  auto clips = liked.value()->items();
+  std::erase_if(clips, [&](const auto& other) { return other.id == clip.id; });
+  if (like) clips.insert(clips.begin(), clip);
+  liked = ClipList(std::move(clips));
+}
+
+}  // namespace
+
+Task handle(App& app, const msg::LikeTrack& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto& [track, like] = message;
+  apply_track_like(app.collection.liked, track, like);
+  if (like) app.liked_ids.disliked_tracks.erase(track.id);
+  return edit_task(app, ym_api::like_track(session->client, track_key(track), like),
+                   {.done = like ? "Added to Liked tracks" : "Removed from Liked tracks",
+                    .failed = like_failed});
+}
+
+Task handle(App& app, const msg::DislikeTrack& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto& [track, dislike] = message;
+  set_member(app.liked_ids.disliked_tracks, track.id, dislike);
+  if (dislike) apply_track_like(app.collection.liked, track, false);
+  const bool skip = dislike && is_current(app, track.id);
+  return Task::batch(
+      {skip ? update_entry(app, player::msg::Next{}) : Task{},
+       edit_task(app, ym_api::dislike_track(session->client, track_key(track), dislike),
+                 {.done = dislike ? "You won't be recommended this track"
+                                  : "Recommendations for this track restored",
+                  .failed = "Couldn't change that. Try again."})});
+}
+
+Task handle(App& app, const msg::LikeAlbum& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto [id, like] = message;
+  set_member(app.liked_ids.albums, id, like);
+  app.collection.albums = {};
+  return edit_task(
+      app, ym_api::like_album(session->client, id, like),
+      {.done = like ? "Album added to your collection" : "Album removed from your collection",
+       .failed = like_failed,
+       .refresh = {refresh::LikedIds{}}});
+}
+
+Task handle(App& app, const msg::LikeArtist& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto [id, like] = message;
+  set_member(app.liked_ids.artists, id, like);
+  app.collection.artists = {};
+  return edit_task(
+      app, ym_api::like_artist(session->client, id, like),
+      {.done = like ? "Artist added to your collection" : "Artist removed from your collection",
+       .failed = like_failed,
+       .refresh = {refresh::LikedIds{}}});
+}
+
+Task handle(App& app, const msg::LikePlaylist& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto [key, like] = message;
+  set_member(app.liked_ids.playlists, key, like);
+  return edit_task(
+      app, ym_api::like_playlist(session->client, key, like),
+      {.done = like ? "Playlist added to your collection" : "Playlist removed from your collection",
+       .failed = like_failed,
+       .refresh = {refresh::Playlists{}, refresh::LikedIds{}}});
+}
+
+Task handle(App& app, const msg::LikeClip& message) {
+  const auto* session = signed_in(app);
+  if (!session) return {};
+  const auto& [clip, like] = message;
+  set_member(app.liked_ids.clips, clip.id, like);
+  apply_clip_like(app.collection.clips, clip, like);
+  return edit_task(
+      app, ym_api::like_clip(session->client, clip.id, like),
+      {.done = like ? "Clip added to your collection" : "Clip removed from your collection",
+       .failed = like_failed});
+}
+
+Task handle(App& app, const msg::OpenClip& open) {
+  const auto url = fmt::format("{}/video?ids={}", service::deployment().site_url, open.clip.id);
+  if (const auto opened = desktop::open_url(url)) {
+    show_toast(app, i18n::tr_format("Opening “{}” in your browser", {open.clip.title}));
+  } else {
+    base::log("open clip: {}", opened.error());
+    show_toast(app, i18n::tr("Couldn't open your browser."));
+  }
+  return {};
+}
+
+}  // namespace app

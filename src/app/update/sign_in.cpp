@@ -1,0 +1,131 @@
+// The sign-in screen: a device code that the user confirms in a browser, or a pasted token.
+
+#include "app/update/requests.hpp"
+#include "base/match.hpp"
+#include "base/text.hpp"
+#include "desktop/url_opener.hpp"
+#include "i18n/translate.hpp"
+#include "ym_api/auth.hpp"
+#include "ym_api/session.hpp"
+
+namespace app {
+namespace {
+
+namespace sign_in = msg::sign_in;
+
+struct Authorized {
+  ym_api::Credentials credentials;
+};
+using SignInOutcome = std::variant<Task, Authorized>;
+
+PendingCode* pending_code(SignInScreen& screen) {
+  return std::get_if<PendingCode>(&screen.phase);
+}
+
+SignInOutcome fail(SignInScreen& screen, ym_api::ClientError::Kind kind) {
+  screen.phase = SignInScreen::Idle{};
+  screen.error = sign_in_error_text(kind);
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::GetCode&) {
+  screen.error.reset();
+  screen.phase = SignInScreen::Requesting{};
+  return answer_with<sign_in::CodeReady>(ym_api::request_device_code());
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::CodeReady& ready) {
+  if (!ready.result) return fail(screen, ready.result.error().kind);
+  const auto now = Clock::now();
+  screen.phase = PendingCode{.code = *ready.result,
+                             .started_at = now,
+                             .now = now,
+                             .next_poll = now + ready.result->interval};
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::Tick& tick) {
+  auto* pending = pending_code(screen);
+  if (!pending) return {};
+  pending->now = tick.now;
+  if (tick.now - pending->started_at >= pending->code.expires_in) {
+    return fail(screen, ym_api::ClientError::CodeExpired);
+  }
+  if (pending->polling || tick.now < pending->next_poll) return {};
+  pending->polling = true;
+  return answer_with<sign_in::Polled>(ym_api::poll_device_token(pending->code));
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::Polled& polled) {
+  auto* pending = pending_code(screen);
+  if (!pending) return {};
+  if (polled.result) {
+    if (const auto* granted = std::get_if<ym_api::Granted>(&*polled.result)) {
+      return Authorized{granted->credentials};
+    }
+  } else if (polled.result.error().kind != ym_api::ClientError::Network) {
+    return fail(screen, polled.result.error().kind);
+  }
+  pending->polling = false;
+  pending->next_poll = Clock::now() + pending->code.interval;
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::CopyCode&) {
+  auto* pending = pending_code(screen);
+  if (!pending) return {};
+  pending->copied_at = pending->now;
+  return Task::write_clipboard(pending->code.user_code);
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::OpenPage&) {
+  const auto* pending = pending_code(screen);
+  if (pending && !desktop::open_url(pending->code.verification_url)) {
+    screen.error = i18n::tr_format("Couldn't open your browser. Go to {} yourself.",
+                                   {pending->code.verification_url});
+  }
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::ToggleToken&) {
+  screen.show_token = !screen.show_token;
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::TokenChanged& changed) {
+  screen.token = changed.text;
+  return {};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::UseToken&) {
+  const auto token = base::trim(screen.token);
+  if (token.empty()) return {};
+  return Authorized{{.access_token = std::string(token)}};
+}
+
+SignInOutcome step(SignInScreen& screen, const sign_in::Cancel&) {
+  screen.phase = SignInScreen::Idle{};
+  screen.error.reset();
+  return {};
+}
+
+// After `Authorized` the screen is gone, so nothing on it is tidied up.
+SignInOutcome sign_in_update(SignInScreen& screen, const SignInMessage& message) {
+  return std::visit([&](const auto& held) { return step(screen, held); }, message);
+}
+
+}  // namespace
+
+Task handle(App& app, const msg::SignIn& sign_in) {
+  auto* phase = std::get_if<phase::SignIn>(&app.session);
+  if (!phase) return {};
+  return base::match(
+      sign_in_update(phase->screen, sign_in.message), [](Task task) { return task; },
+      [&](const Authorized& authorized) {
+        const auto& credentials = authorized.credentials;
+        app.session = phase::SigningIn{.pasted_token = !credentials.refresh_token};
+        return answer_with<msg::Connected>(ym_api::load_account(credentials, i18n::ui_russian));
+      });
+}
+
+}  // namespace app
