@@ -34,12 +34,14 @@ void Doorbell::ask_to_stop() {
 }
 
 BackgroundThread::BackgroundThread(const char* name, std::function<void(SharedDoorbell)> body) {
-  std::packaged_task<void()> task([name, body = std::move(body), doorbell = doorbell_] {
-    pthread_setname_np(pthread_self(), name);
-    body(doorbell);
-  });
-  finished_ = task.get_future();
-  thread_ = std::thread(std::move(task));
+  std::promise<void> finish;
+  finished_ = finish.get_future();
+  thread_ = std::thread(
+      [name, body = std::move(body), doorbell = doorbell_, finish = std::move(finish)]() mutable {
+        pthread_setname_np(pthread_self(), name);
+        body(doorbell);
+        finish.set_value();
+      });
 }
 
 BackgroundThread::~BackgroundThread() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/http_exchange.hpp"
+#include "base/text.hpp"
 
 namespace base {
 namespace {
@@ -39,6 +40,11 @@ HttpRequest next_hop(HttpRequest request, const Origin& origin, Clock::time_poin
 
 }  // namespace
 
+bool is_header_name(std::string_view text) {
+  constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-.^_`|~";
+  return !text.empty() && ascii_lower(text).find_first_not_of(allowed) == std::string::npos;
+}
+
 bool is_header_value(std::string_view text) {
   return std::ranges::all_of(
       text, [](unsigned char byte) { return byte == '\t' || (byte >= 0x20 && byte != 0x7F); });
@@ -49,6 +55,11 @@ std::optional<std::string_view> header_value(const HttpHeaders& headers, std::st
     if (key == name) return value;
   }
   return std::nullopt;
+}
+
+void set_header(HttpHeaders& headers, std::string name, std::string value) {
+  remove_header(headers, name);
+  headers.emplace_back(std::move(name), std::move(value));
 }
 
 // libcurl could follow redirects itself, but not ask at each of them who may see the token.

@@ -16,14 +16,19 @@
 
 namespace base {
 
-// Names in lower case. Values to be sent must pass `is_header_value`.
+// Names in lower case. Headers to be sent must pass `is_header_name` and `is_header_value`.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+bool is_header_name(std::string_view text);
 
 // Whether the text is free of control characters other than the tab.
 bool is_header_value(std::string_view text);
 
 // The first value of that name.
 std::optional<std::string_view> header_value(const HttpHeaders& headers, std::string_view name);
+
+// Takes the place of any header of that name.
+void set_header(HttpHeaders& headers, std::string name, std::string value);
 
 struct HttpRequest {
   std::string url;

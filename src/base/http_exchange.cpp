@@ -155,7 +155,10 @@ private:
       set(CURLOPT_PREREQDATA, this);
       add_header("expect:");
     }
-    for (const auto& [name, value] : request_.headers) add_header(name + ": " + value);
+    for (const auto& [name, value] : request_.headers) {
+      // libcurl takes "name:" for an order to leave the header out.
+      add_header(value.empty() ? name + ";" : name + ": " + value);
+    }
     set(CURLOPT_HTTPHEADER, headers_.get());
   }
 

@@ -1,11 +1,11 @@
 #include "service/answer.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/number.hpp"
 #include "base/text.hpp"
 
 namespace service {
@@ -57,13 +57,10 @@ std::string error_message(std::string_view body, int status) {
 }
 
 std::optional<std::chrono::seconds> parse_retry_after(const base::HttpHeaders& headers) {
-  auto digits = base::trim(base::header_value(headers, "retry-after").value_or(""));
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  const char* end = digits.data() + digits.size();
-  std::uint64_t count = 0;
-  const auto read = std::from_chars(digits.data(), end, count);
-  if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
-  return std::chrono::seconds(std::min<std::uint64_t>(count, std::chrono::seconds::max().count()));
+  const auto count = base::parse_integer<std::uint64_t>(
+      base::trim(base::header_value(headers, "retry-after").value_or("")));
+  if (!count) return std::nullopt;
+  return std::chrono::seconds(std::min<std::uint64_t>(*count, std::chrono::seconds::max().count()));
 }
 
 ApiError error_for_status(int status, std::string message,
@@ -89,6 +86,12 @@ ApiError map_http_error(base::HttpError error) {
     case base::HttpError::Failed: break;
   }
   return {ApiError::Network, std::move(error.text)};
+}
+
+bool is_passing(const ApiError& error) {
+  return error.kind == ApiError::Network || error.kind == ApiError::TimedOut ||
+         error.kind == ApiError::RateLimited ||
+         (error.kind == ApiError::Http && is_server_failure(error.status));
 }
 
 }  // namespace service

@@ -21,6 +21,10 @@ inline bool is_refusal(int status) {
   return status == 401 || status == 403;
 }
 
+inline bool is_server_failure(int status) {
+  return status >= 500;
+}
+
 // The member "result" of an object that has one; any other value as it is.
 base::Json without_envelope(base::Json value);
 
@@ -37,5 +41,8 @@ ApiError error_for_status(int status, std::string message,
                           std::optional<std::chrono::seconds> retry_after);
 
 ApiError map_http_error(base::HttpError error);
+
+// Whether the same request may succeed a little later.
+bool is_passing(const ApiError& error);
 
 }  // namespace service

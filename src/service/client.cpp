@@ -13,16 +13,23 @@ namespace {
 constexpr auto client_identification = "YandexMusicAndroid/24023621";
 constexpr auto default_user_agent = "dremvo/0.3.2";
 
+auto invalid(const std::string& part) {
+  return fail(ApiError::InvalidResponse, "invalid " + part);
+}
+
 Result<base::HttpHeaders> default_headers(const ClientSettings& settings) {
-  if (!base::is_header_value(settings.user_agent)) {
-    return fail(ApiError::InvalidResponse, "invalid user agent");
-  }
+  if (!base::is_header_value(settings.user_agent)) return invalid("user agent");
   base::HttpHeaders headers{{"x-yandex-music-client", client_identification},
                             {"user-agent", settings.user_agent},
                             {"accept-language", std::string(language_code(settings.api_language))}};
   if (const auto& token = settings.token) {
-    if (!base::is_header_value(*token)) return fail(ApiError::InvalidResponse, "invalid token");
+    if (!base::is_header_value(*token)) return invalid("token");
     headers.emplace_back("authorization", "OAuth " + *token);
+  }
+  for (const auto& [name, value] : settings.extra_headers) {
+    if (!base::is_header_name(name)) return invalid("header name");
+    if (!base::is_header_value(value)) return invalid("header value");
+    base::set_header(headers, base::ascii_lower(name), value);
   }
   return headers;
 }
@@ -30,7 +37,8 @@ Result<base::HttpHeaders> default_headers(const ClientSettings& settings) {
 }  // namespace
 
 std::string_view language_code(ApiLanguage language) {
-  return language == ApiLanguage::Ru ? "ru" : "en";
+  constexpr std::string_view codes[] = {"ru", "en", "uk", "uz", "us", "kk", "hy"};
+  return codes[static_cast<std::size_t>(language)];
 }
 
 ClientSettings default_client_settings() {
@@ -71,7 +79,8 @@ bool may_authorize(const ApiClient& client, const base::Origin& origin) {
   return origin.secure && !domain.empty() && ('.' + origin.host).ends_with('.' + domain);
 }
 
-Result<std::uint64_t> account_uid(const ApiClient& client) {
+Result<std::uint64_t> account_uid(const ApiClient& client, std::optional<std::uint64_t> given) {
+  if (given) return *given;
   const auto status = client.status.get();
   if (const auto uid = status ? user_id(*status) : std::nullopt) return *uid;
   return fail(ApiError::IdMissing, "user id: pass one explicitly or call init() first");

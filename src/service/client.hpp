@@ -18,15 +18,16 @@ namespace service {
 struct Status;
 
 // The language of the content.
-enum class ApiLanguage : std::uint8_t { Ru, En };
+enum class ApiLanguage : std::uint8_t { Ru, En, Uk, Uz, Us, Kk, Hy };
 
-// "ru" or "en".
+// Two letters, such as "ru".
 std::string_view language_code(ApiLanguage language);
 
 struct ClientSettings {
   std::string base_url;
   std::string token_domain;
   std::string user_agent;
+  base::HttpHeaders extra_headers;  // each replaces an earlier one of its name, in any case
   std::optional<std::string> token;
   ApiLanguage api_language = ApiLanguage::Ru;
   Timing timing;
@@ -57,7 +58,7 @@ struct ApiClient {
 
 using SharedClient = std::shared_ptr<const ApiClient>;
 
-// Fails when the token or the user agent cannot stand in a header.
+// Fails when the token, the user agent or an extra header cannot be sent.
 Result<SharedClient> build_http_client(ClientSettings settings);
 
 // The default headers of these names.
@@ -67,8 +68,8 @@ base::HttpHeaders only_headers(const ApiClient& client,
 // Whether the token may be sent there.
 bool may_authorize(const ApiClient& client, const base::Origin& origin);
 
-// The signed-in user's id, known once the account status has been read.
-Result<std::uint64_t> account_uid(const ApiClient& client);
+// The given id, else the signed-in user's, which is known once the account status has been read.
+Result<std::uint64_t> account_uid(const ApiClient& client, std::optional<std::uint64_t> given = {});
 
 std::optional<std::uint64_t> user_id(const Status& status);
 

@@ -88,12 +88,16 @@ void set_deployment(Deployment replacement) {
   deployments.push_front(std::move(replacement));
 }
 
-Result<std::string> configured(std::string Deployment::*value) {
-  if (const auto& text = deployment().*value; !text.empty()) return text;
+ApiError not_configured(std::string Deployment::*value) {
   const auto name = std::ranges::find(keys, value, &Key::value)->name;
   ApiError error{ApiError::NotConfigured, std::string(name)};
   base::log_line(display_text(error));
-  return base::fail(std::move(error));
+  return error;
+}
+
+Result<std::string> configured(std::string Deployment::*value) {
+  if (const auto& text = deployment().*value; !text.empty()) return text;
+  return base::fail(not_configured(value));
 }
 
 }  // namespace service

@@ -17,7 +17,7 @@ struct Deployment {
   std::string lrclib_url;
   std::string token_domain;  // hosts at or under it may see the token, over https
 
-  // Empty unless deployed: read them through `configured`.
+  // Empty unless deployed.
   std::string client_id;
   std::string client_secret;
   std::string file_info_key;
@@ -42,8 +42,11 @@ const Deployment& deployment();
 // Takes its place for the clients built from now on.
 void set_deployment(Deployment replacement);
 
-// One value of the process's deployment. An empty one is `NotConfigured`, and is reported on
-// standard error here, because most callers fall back on something else.
+// The error of a request that needs a value which is empty. It is reported on standard error here,
+// because most callers fall back on something else.
+ApiError not_configured(std::string Deployment::*value);
+
+// One value of the process's deployment, unless it is empty.
 Result<std::string> configured(std::string Deployment::*value);
 
 }  // namespace service

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "service/answer.hpp"
@@ -12,12 +14,6 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr std::uint32_t max_doublings = 16;
-
-bool is_passing(const ApiError& error) {
-  return error.kind == ApiError::Network || error.kind == ApiError::TimedOut ||
-         error.kind == ApiError::RateLimited ||
-         (error.kind == ApiError::Http && error.status >= 500);
-}
 
 ApiError error_in(const base::HttpResponse& response, const ApiClient& client,
                   bool judges_sign_in) {
@@ -41,13 +37,6 @@ ApiRequest get_request(const SharedClient& client, std::string url, const Params
   }};
 }
 
-ApiRequest form_request(const SharedClient& client, std::string url, const Params& form) {
-  auto request = get_request(client, std::move(url));
-  request.http.headers.emplace_back("content-type", "application/x-www-form-urlencoded");
-  request.http.body = form_encode(form);
-  return request;
-}
-
 Reply<std::string> send_once(SharedClient client, ApiRequest request) {
   auto response = AWAIT(base::fetch(std::move(request.http)));
   if (!response) co_return base::fail(map_http_error(std::move(response.error())));
@@ -55,13 +44,23 @@ Reply<std::string> send_once(SharedClient client, ApiRequest request) {
   co_return base::fail(error_in(*response, *client, request.judges_sign_in));
 }
 
-Reply<std::string> send_with_retry(SharedClient client, ApiRequest request) {
+Reply<base::Json> get_with_retry(SharedClient client, std::string url, Params query) {
   const auto& policy = client->settings.timing.retry;
   for (std::uint32_t retry = 0;; ++retry) {
-    auto body = AWAIT(send_once(client, request));
-    if (body || retry == policy.max_retries || !is_passing(body.error())) co_return body;
+    const auto body = AWAIT(send_once(client, get_request(client, url, query)));
+    if (body || retry == policy.max_retries || !is_passing(body.error())) {
+      co_return body.and_then(unwrap_result);
+    }
     AWAIT(base::sleep_for(retry_delay(policy, retry, body.error().retry_after)));
   }
+}
+
+Reply<base::Json> post_once(SharedClient client, std::string url, Params form) {
+  auto request = get_request(client, std::move(url));
+  base::set_header(request.http.headers, "content-type", "application/x-www-form-urlencoded");
+  request.http.body = form_encode(form);
+  const auto body = AWAIT(send_once(client, std::move(request)));
+  co_return body.and_then(unwrap_result);
 }
 
 milliseconds retry_delay(const RetryPolicy& policy, std::uint32_t retry,

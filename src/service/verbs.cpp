@@ -4,27 +4,13 @@
 #include "service/answer.hpp"
 
 namespace service {
-namespace {
-
-Reply<base::Json> unwrapped(Reply<std::string> request) {
-  const auto body = AWAIT(std::move(request));
-  co_return body.and_then(unwrap_result);
-}
-
-}  // namespace
 
 Reply<base::Json> get_json_query(SharedClient client, std::string path, Params query) {
-  auto request = get_request(client, client->settings.base_url + path, query);
-  return unwrapped(send_with_retry(std::move(client), std::move(request)));
+  return get_with_retry(client, client->settings.base_url + path, std::move(query));
 }
 
 Reply<base::Json> post_form_value(SharedClient client, std::string path, Params form) {
-  return post_form_absolute(client, client->settings.base_url + path, std::move(form));
-}
-
-Reply<base::Json> post_form_absolute(SharedClient client, std::string url, Params form) {
-  auto request = form_request(client, std::move(url), form);
-  return unwrapped(send_once(std::move(client), std::move(request)));
+  return post_once(client, client->settings.base_url + path, std::move(form));
 }
 
 Reply<std::string> get_bytes_once(SharedClient client, std::string url) {
@@ -43,7 +29,8 @@ Reply<base::Json> get_json_elsewhere(SharedClient client, std::string url, Param
   auto request = get_request(client, std::move(url), query);
   request.http.headers = only_headers(*client, {"user-agent"});
   request.judges_sign_in = false;
-  return unwrapped(send_once(std::move(client), std::move(request)));
+  const auto body = AWAIT(send_once(client, std::move(request)));
+  co_return body.and_then(unwrap_result);
 }
 
 }  // namespace service

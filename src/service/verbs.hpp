@@ -16,9 +16,8 @@ namespace service {
 // A GET that is tried again after a passing failure.
 Reply<base::Json> get_json_query(SharedClient client, std::string path, Params query = {});
 
-// Form POSTs, sent once.
+// A form POST, sent once.
 Reply<base::Json> post_form_value(SharedClient client, std::string path, Params form = {});
-Reply<base::Json> post_form_absolute(SharedClient client, std::string url, Params form);
 
 // Reads of an address that an answer names, sent once and given the time of a download. A refusal
 // is `Http`, never `Unauthorized`: only the API itself can sign the user out.

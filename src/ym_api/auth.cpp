@@ -20,6 +20,15 @@ constexpr seconds default_poll_interval(5);
 constexpr seconds shortest_poll_interval(3);
 constexpr seconds refresh_margin = std::chrono::days(7);
 
+// Each request has one of its own.
+Result<service::DeviceAuthClient> build_service_client() {
+  auto api = service::build_http_client(service::default_client_settings());
+  if (!api) return fail(api.error());
+  auto settings = service::default_device_auth();
+  settings.device_name = device_name;
+  return service::DeviceAuthClient{std::move(settings), std::move(*api)};
+}
+
 seconds duration_or(std::optional<std::uint64_t> given, seconds fallback) {
   // Longer ones would overflow a clock.
   constexpr seconds longest = std::chrono::years(100);
@@ -51,7 +60,9 @@ auto refresh_refused() {
 }  // namespace
 
 base::Async<Result<DeviceCode>> request_device_code() {
-  const auto code = AWAIT(service::request_device_code(device_name));
+  const auto client = build_service_client();
+  if (!client) co_return base::fail(client.error());
+  const auto code = AWAIT(service::request_device_code(*client));
   if (!code) co_return fail(code.error());
   if (!code->user_code) {
     co_return fail(ClientError::Api, "device code response carried no user code");
@@ -68,7 +79,9 @@ base::Async<Result<DeviceCode>> request_device_code() {
 }
 
 base::Async<Result<PollOutcome>> poll_device_token(DeviceCode code) {
-  auto token = AWAIT(service::poll_device_token(code.device_code));
+  const auto client = build_service_client();
+  if (!client) co_return base::fail(client.error());
+  auto token = AWAIT(service::poll_device_token(*client, code.device_code));
   if (!token) co_return fail(token.error());
   if (!*token) co_return Pending{};
   auto credentials = credentials_from_token(std::move(**token), WallClock::now());
@@ -84,7 +97,9 @@ bool needs_refresh(const Credentials& credentials, WallClock::time_point now) {
 base::Async<Result<Credentials>> refresh_credentials(Credentials credentials) {
   using service::ApiError;
   if (!credentials.refresh_token) co_return refresh_refused();
-  auto token = AWAIT(service::refresh_token(*credentials.refresh_token));
+  const auto client = build_service_client();
+  if (!client) co_return base::fail(client.error());
+  auto token = AWAIT(service::refresh_token(*client, *credentials.refresh_token));
   if (!token) {
     const auto kind = token.error().kind;
     if (kind == ApiError::BadRequest || kind == ApiError::Unauthorized) co_return refresh_refused();

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/text.hpp"
+#include "service/client.hpp"
 
 namespace ym_api {
 namespace {
@@ -31,18 +32,31 @@ Duration length(std::optional<std::int64_t> count) {
 }
 
 CoverUri cover_uri(const service::Box<service::Cover>& cover) {
-  if (!cover) return std::nullopt;
-  return first_text({cover->uri, cover->items_uri.empty() ? Text() : cover->items_uri.front()});
+  return cover ? cover->uri : std::nullopt;
 }
 
 CoverUri cover_uri(const service::Album& album) {
-  return first_text({album.cover_uri, cover_uri(album.cover), album.og_image});
+  return first_text({album.cover_uri, cover_uri(album.cover)});
+}
+
+// A playlist without a picture of its own has a mosaic of its albums' covers.
+CoverUri first_tile(const service::Box<service::Cover>& cover) {
+  if (!cover || cover->items_uri.empty()) return std::nullopt;
+  return cover->items_uri.front();
 }
 
 std::optional<ArtistRef> artist_ref(const service::Artist& artist) {
   auto name = unless_blank(artist.name);
   if (!name) return std::nullopt;
-  return ArtistRef{std::move(*name), unsigned_number(service::id_number(artist.id))};
+  return ArtistRef{std::move(*name), artist_id(artist)};
+}
+
+// The first that has an id, else the first, which may still have a cover.
+const service::Album* album_of(const service::Track& track) {
+  if (track.albums.empty()) return nullptr;
+  const auto named =
+      std::ranges::find_if(track.albums, [](const auto& album) { return album.id.has_value(); });
+  return named == track.albums.end() ? &track.albums.front() : &*named;
 }
 
 std::optional<AlbumRef> album_ref(const service::Album& album) {
@@ -58,21 +72,24 @@ bool has_lyrics(const service::Track& track) {
 }
 
 AlbumKind album_kind(const service::Album& album) {
-  constexpr std::pair<std::string_view, AlbumKind> kinds[] = {
-      {"audiobook", AlbumKind::Audiobook},
-      {"podcast", AlbumKind::Podcast},
-      {"single", AlbumKind::Single},
-      {"compilation", AlbumKind::Compilation},
-  };
-  for (const auto& [name, kind] : kinds) {
-    if (album.type == name || album.album_type == name || album.meta_type == name) return kind;
-  }
+  if (album.meta_type == "podcast" || album.type == "podcast") return AlbumKind::Podcast;
+  if (album.meta_type == "audiobook" || album.type == "audiobook") return AlbumKind::Audiobook;
+  if (album.type == "compilation") return AlbumKind::Compilation;
+  if (album.type == "single") return AlbumKind::Single;
   return AlbumKind::Album;
 }
 
 Text genre_title(const service::Genre& genre, std::string_view language) {
   const auto found = genre.titles.find(std::string(language));
   return found == genre.titles.end() ? std::nullopt : found->second.title;
+}
+
+Text subscription_end(const service::Subscription& subscription) {
+  if (subscription.end) return subscription.end;
+  for (const auto& renewable : subscription.auto_renewable) {
+    if (renewable.expires) return renewable.expires;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -85,7 +102,7 @@ std::optional<std::string> unless_blank(const std::optional<std::string>& text) 
 std::optional<TrackSummary> track_summary(const service::Track& track) {
   auto id = service::id_text(track.id);
   if (id.empty()) return std::nullopt;
-  const auto* album = track.albums.empty() ? nullptr : &track.albums.front();
+  const auto* album = album_of(track);
   return TrackSummary{
       .id = std::move(id),
       .title = track.title.value_or(untitled),
@@ -113,6 +130,12 @@ service::TrackRef track_ref(const TrackSummary& track) {
   return track_ref(track.id, track.album ? std::optional(track.album->id) : std::nullopt);
 }
 
+std::optional<std::string> entry_key(const service::TrackShort& entry) {
+  const auto track = service::track_ref(entry);
+  if (!unless_blank(track.id)) return std::nullopt;
+  return service::track_key(track);
+}
+
 TrackSummary unavailable_track(std::string id) {
   return {.id = std::move(id), .title = untitled, .available = false};
 }
@@ -132,8 +155,12 @@ std::optional<AlbumSummary> album_summary(const service::Album& album) {
   };
 }
 
+std::optional<std::uint64_t> artist_id(const service::Artist& artist) {
+  return unsigned_number(service::id_number(artist.id));
+}
+
 std::optional<ArtistSummary> artist_summary(const service::Artist& artist) {
-  const auto id = unsigned_number(service::id_number(artist.id));
+  const auto id = artist_id(artist);
   if (!id || artist.error) return std::nullopt;
   return ArtistSummary{
       .id = *id,
@@ -163,7 +190,8 @@ std::optional<PlaylistSummary> playlist_summary(const service::Playlist& playlis
       .track_count = unsigned_number(playlist.track_count).value_or(playlist.tracks.size()),
       .duration = length<Duration>(playlist.duration_ms),
       .is_public = playlist.visibility == "public",
-      .cover_uri = first_text({cover_uri(playlist.cover), playlist.og_image}),
+      .cover_uri =
+          first_text({cover_uri(playlist.cover), first_tile(playlist.cover), playlist.og_image}),
   };
 }
 
@@ -203,6 +231,21 @@ std::optional<GenreSummary> genre_summary(const service::Genre& genre, std::stri
       .color = genre.color,
       .sub_genres = convert_all(genre.sub_genres,
                                 [&](const auto& sub) { return genre_summary(sub, language); }),
+  };
+}
+
+std::optional<AccountSummary> account_summary(const service::Status& status) {
+  const auto uid = service::user_id(status);
+  if (!uid) return std::nullopt;
+  const auto& account = *status.account;
+  const auto login = account.login.value_or("");
+  return AccountSummary{
+      .uid = *uid,
+      .login = login,
+      .name = first_text({account.display_name, account.full_name}).value_or(login),
+      .has_plus = status.plus && status.plus->has_plus == true,
+      .subscription_end =
+          status.subscription ? subscription_end(*status.subscription) : std::nullopt,
   };
 }
 

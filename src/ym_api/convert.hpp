@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "service/api/ids.hpp"
+#include "service/models/account.hpp"
 #include "service/models/catalogue.hpp"
 #include "service/models/genre.hpp"
 #include "service/models/playlist.hpp"
 #include "service/models/station.hpp"
 #include "service/models/video.hpp"
+#include "ym_api/account.hpp"
 #include "ym_api/summaries.hpp"
 
 namespace ym_api {
@@ -26,11 +28,16 @@ std::optional<ArtistSummary> artist_summary(const service::Artist& artist);
 std::optional<PlaylistSummary> playlist_summary(const service::Playlist& playlist);
 std::optional<ClipSummary> clip_summary(const service::Clip& clip);
 std::optional<StationSummary> station_summary(const service::StationResult& result);
+std::optional<AccountSummary> account_summary(const service::Status& status);
 
-// `language` is the content language's code, "en" or "ru".
+// `language` is the content language's code.
 std::optional<GenreSummary> genre_summary(const service::Genre& genre, std::string_view language);
 
+std::optional<std::uint64_t> artist_id(const service::Artist& artist);
 std::optional<PlaylistKey> playlist_key(const service::Playlist& playlist);
+
+// The `track_key` of a list's entry.
+std::optional<std::string> entry_key(const service::TrackShort& entry);
 
 // The way back: how requests name these things.
 service::PlaylistRef playlist_ref(PlaylistKey key);

@@ -40,6 +40,21 @@ std::string to_secret(const Credentials& credentials) {
                      json_or_null(credentials.refresh_token), json_or_null(credentials.expires_at));
 }
 
+// These three block, so they run only as keyring tasks.
+base::Result<std::optional<Credentials>> load_token() {
+  return desktop::read_secret(token_entry).map([](const auto& secret) {
+    return secret ? from_secret(*secret) : std::nullopt;
+  });
+}
+
+base::Result<void> save_token(const Credentials& credentials) {
+  return desktop::write_secret(token_entry, to_secret(credentials));
+}
+
+base::Result<void> delete_token() {
+  return desktop::delete_secret(token_entry);
+}
+
 // Tasks that are spawned in order may start in any. Each change replaces the whole entry, so one
 // that finds a later change already made has nothing left to do.
 base::Async<base::Result<void>> in_order(std::function<base::Result<void>()> change) {
@@ -57,21 +72,18 @@ base::Async<base::Result<void>> in_order(std::function<base::Result<void>()> cha
 base::Async<base::Result<std::optional<Credentials>>> load_credentials() {
   std::optional<Credentials> credentials;
   const auto read = AWAIT(desktop::keyring_task([&credentials] {
-    return desktop::read_secret(token_entry).map([&](const auto& secret) {
-      if (secret) credentials = from_secret(*secret);
-    });
+    return load_token().map([&](auto loaded) { credentials = std::move(loaded); });
   }));
   if (!read) co_return base::fail(read.error());
   co_return credentials;
 }
 
 base::Async<base::Result<void>> store_credentials(const Credentials& credentials) {
-  return in_order(
-      [secret = to_secret(credentials)] { return desktop::write_secret(token_entry, secret); });
+  return in_order([credentials] { return save_token(credentials); });
 }
 
 base::Async<base::Result<void>> forget_credentials() {
-  return in_order([] { return desktop::delete_secret(token_entry); });
+  return in_order(delete_token);
 }
 
 base::Async<void> report_keyring_failure(base::Async<base::Result<void>> change) {

@@ -40,7 +40,7 @@ base::Async<Result<base::Json>> post_json_signed_in(YmClient client, std::string
   if (service::is_refusal(status) && !response->foreign) {
     co_return fail(ClientError::Unauthorized, failure);
   }
-  if (status >= 500) co_return fail(ClientError::Network, failure);
+  if (service::is_server_failure(status)) co_return fail(ClientError::Network, failure);
   const auto message = service::without_secret(failure_message(answer, text), *client.token);
   co_return fail(ClientError::Api, failure + " " + message);
 }

@@ -15,11 +15,6 @@ std::optional<std::string> entry_id(const service::TrackShort& entry) {
   return unless_blank(service::track_ref(entry).id);
 }
 
-std::optional<std::string> entry_key(const service::TrackShort& entry) {
-  if (!entry_id(entry)) return std::nullopt;
-  return service::track_key(service::track_ref(entry));
-}
-
 // The id of a liked album that came without its record.
 std::optional<std::string> bare_album_id(const service::Like& like) {
   return like.album ? std::nullopt : unless_blank(service::id_text(like.id));
@@ -27,10 +22,6 @@ std::optional<std::string> bare_album_id(const service::Like& like) {
 
 std::optional<std::uint64_t> album_id(const service::Like& like) {
   return unsigned_number(like.album ? like.album->id : service::id_number(like.id));
-}
-
-std::optional<std::uint64_t> artist_id(const service::Artist& artist) {
-  return unsigned_number(service::id_number(artist.id));
 }
 
 std::optional<std::uint64_t> clip_id(const service::Clip& clip) {

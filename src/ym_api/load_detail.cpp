@@ -15,8 +15,6 @@
 namespace ym_api {
 namespace {
 
-using service::ApiError;
-
 auto not_found(std::string_view kind, const auto& id) {
   return fail(ClientError::Api, fmt::format("{} {} not found", kind, id));
 }
@@ -35,7 +33,13 @@ std::optional<page::Album> album_page(const service::Album& album) {
   for (const auto& volume : album.volumes) {
     for (auto& track : convert_all(volume, track_summary)) tracks.push_back(std::move(track));
   }
-  return page::Album{{std::move(*summary), first_label(album)}, std::move(tracks)};
+  AlbumPage info{
+      .album = std::move(*summary),
+      .label = first_label(album),
+      .likes = unsigned_number(album.likes_count),
+      .release_date = album.release_date,
+  };
+  return page::Album{std::move(info), std::move(tracks)};
 }
 
 std::optional<page::Artist> artist_page(const service::BriefInfo& info,
@@ -55,9 +59,7 @@ std::optional<page::Artist> artist_page(const service::BriefInfo& info,
 
 // The key of an entry that came without its track.
 std::optional<std::string> bare_entry_key(const service::TrackShort& entry) {
-  const auto track = service::track_ref(entry);
-  if (entry.track || track.id.empty()) return std::nullopt;
-  return service::track_key(track);
+  return entry.track ? std::nullopt : entry_key(entry);
 }
 
 TrackList playlist_rows(const service::Playlist& playlist, const Found<TrackSummary>& found) {
@@ -75,8 +77,8 @@ TrackList playlist_rows(const service::Playlist& playlist, const Found<TrackSumm
 
 base::Async<Result<DetailPage>> load_album_page(YmClient client, std::uint64_t id) {
   const auto album = AWAIT(service::album_with_tracks(client.api, id));
-  if (!album && album.error().kind != ApiError::NotFound) co_return fail(album.error());
-  auto page = album ? album_page(*album) : std::nullopt;
+  if (!album) co_return fail(album.error());
+  auto page = album_page(*album);
   if (!page) co_return not_found("album", id);
   co_return std::move(*page);
 }
@@ -85,9 +87,8 @@ base::Async<Result<DetailPage>> load_artist_page(YmClient client, std::uint64_t 
   const auto answers = AWAIT(base::side_by_side(service::artist_brief_info(client.api, id),
                                                 service::artist_clips(client.api, id)));
   const auto& [info, clips] = answers;
-  if (!info && info.error().kind != ApiError::NotFound) co_return fail(info.error());
-  auto page =
-      info ? artist_page(*info, clips.value_or(std::vector<service::Clip>())) : std::nullopt;
+  if (!info) co_return fail(info.error());
+  auto page = artist_page(*info, clips.value_or(std::vector<service::Clip>()));
   if (!page) co_return not_found("artist", id);
   co_return std::move(*page);
 }

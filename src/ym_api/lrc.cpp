@@ -1,11 +1,11 @@
 #include "ym_api/lrc.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "base/number.hpp"
 #include "base/text.hpp"
 
 namespace ym_api {
@@ -28,14 +28,6 @@ std::vector<std::string> split_lines(std::string_view text) {
     if (text.starts_with('\n')) text.remove_prefix(1);
   }
   return lines;
-}
-
-template <class Number>
-std::optional<Number> whole_number(std::string_view text) {
-  Number number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) return std::nullopt;
-  return number;
 }
 
 // What stands between square brackets, parted at its first colon.
@@ -61,18 +53,16 @@ std::optional<Duration> time_stamp(const Tag& tag) {
   std::string fraction(point == tag.value.npos ? "" : tag.value.substr(point + 1));
   fraction.resize(fraction_digits, '0');
 
-  const auto minutes = whole_number<std::uint32_t>(tag.name);
-  const auto seconds = whole_number<std::uint32_t>(tag.value.substr(0, point));
-  const auto milliseconds = whole_number<std::uint32_t>(fraction);
+  const auto minutes = base::parse_integer<std::uint32_t>(tag.name);
+  const auto seconds = base::parse_integer<std::uint32_t>(tag.value.substr(0, point));
+  const auto milliseconds = base::parse_integer<std::uint32_t>(fraction);
   if (!minutes || !seconds || !milliseconds) return std::nullopt;
   return std::chrono::minutes(*minutes) + std::chrono::seconds(*seconds) + Duration(*milliseconds);
 }
 
 std::optional<Duration> time_offset(const Tag& tag) {
   if (base::ascii_lower(tag.name) != "offset") return std::nullopt;
-  auto value = base::trim(tag.value);
-  if (value.starts_with('+')) value.remove_prefix(1);
-  const auto milliseconds = whole_number<std::int32_t>(value);
+  const auto milliseconds = base::parse_integer<std::int32_t>(base::trim(tag.value));
   if (!milliseconds) return std::nullopt;
   return Duration(*milliseconds);
 }

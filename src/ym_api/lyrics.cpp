@@ -1,5 +1,6 @@
 #include "ym_api/lyrics.hpp"
 
+#include "service/answer.hpp"
 #include "service/api/tracks.hpp"
 #include "service/verbs.hpp"
 #include "ym_api/lrc.hpp"
@@ -15,8 +16,6 @@ using service::LyricsFormat;
 // Lyrics without lines stand for none.
 using Attempt = service::Result<Lyrics>;
 
-constexpr std::uint16_t first_server_error = 500;
-
 Lyrics make_lyrics(std::vector<LyricLine> lines, LyricsSource source,
                    std::vector<std::string> writers = {}) {
   const bool synced = !lines.empty() && lines.front().at;
@@ -25,12 +24,6 @@ Lyrics make_lyrics(std::vector<LyricLine> lines, LyricsSource source,
 
 bool has_lines(const Attempt& attempt) {
   return attempt && !attempt->lines.empty();
-}
-
-// Whether asking again later may find what this attempt did not.
-bool is_passing_failure(const Attempt& attempt) {
-  return !attempt && (attempt.error().status >= first_server_error ||
-                      map_service_error(attempt.error()).kind == ClientError::Network);
 }
 
 base::Async<Attempt> service_lyrics_as(service::SharedClient api, std::string track_id,
@@ -57,8 +50,8 @@ Result<std::optional<Lyrics>> better_of(const Attempt& own, const Attempt& lrcli
   if (lrclib && lrclib->synced) return *lrclib;
   if (has_lines(own)) return *own;
   if (has_lines(lrclib)) return *lrclib;
-  if (is_passing_failure(own)) return fail(own.error());
-  if (is_passing_failure(lrclib)) return fail(lrclib.error());
+  if (!own && service::is_passing(own.error())) return fail(own.error());
+  if (!lrclib && service::is_passing(lrclib.error())) return fail(lrclib.error());
   return std::nullopt;
 }
 

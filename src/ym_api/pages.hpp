@@ -51,8 +51,10 @@ BOOST_DESCRIBE_STRUCT(LikedIds, (), (albums, artists, playlists, disliked_tracks
 struct AlbumPage {
   AlbumSummary album;
   std::optional<std::string> label;
+  std::optional<std::uint64_t> likes;
+  std::optional<std::string> release_date;
 };
-BOOST_DESCRIBE_STRUCT(AlbumPage, (), (album, label))
+BOOST_DESCRIBE_STRUCT(AlbumPage, (), (album, label, likes, release_date))
 
 struct ArtistPage {
   ArtistSummary artist;

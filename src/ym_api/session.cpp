@@ -1,41 +1,13 @@
 #include "ym_api/session.hpp"
 
 #include "base/log.hpp"
-#include "base/text.hpp"
 #include "service/api/account.hpp"
 #include "ym_api/auth.hpp"
+#include "ym_api/convert.hpp"
 #include "ym_api/service_error.hpp"
 
 namespace ym_api {
 namespace {
-
-std::string shown_name(const service::Account& account) {
-  for (const auto& name : {account.display_name, account.full_name}) {
-    if (name && !base::trim(*name).empty()) return *name;
-  }
-  return account.login.value_or("");
-}
-
-std::optional<std::string> subscription_end(const service::Subscription& subscription) {
-  if (subscription.end) return subscription.end;
-  for (const auto& renewable : subscription.auto_renewable) {
-    if (renewable.expires) return renewable.expires;
-  }
-  return std::nullopt;
-}
-
-std::optional<AccountSummary> account_summary(const service::Status& status) {
-  const auto uid = service::user_id(status);
-  if (!uid) return std::nullopt;
-  return AccountSummary{
-      .uid = *uid,
-      .login = status.account->login.value_or(""),
-      .name = shown_name(*status.account),
-      .has_plus = status.plus && status.plus->has_plus == true,
-      .subscription_end =
-          status.subscription ? subscription_end(*status.subscription) : std::nullopt,
-  };
-}
 
 Result<YmClient> build_client(std::shared_ptr<const std::string> token, bool russian) {
   auto settings = service::default_client_settings();

@@ -54,6 +54,30 @@ TEST_F(Verbs, SendTheDefaultHeadersAndThePairs) {
   EXPECT_EQ(server.requests().back().method, "POST");
 }
 
+TEST_F(Verbs, ExtraHeadersReplaceOthersOfTheirName) {
+  auto settings = default_client_settings();
+  settings.api_language = ApiLanguage::Hy;
+  settings.extra_headers = {{"User-Agent", "other"}, {"x-new", "1"}, {"x-new", "2"}};
+  run(get_json_query(build_http_client(settings).value(), "/it"));
+  EXPECT_EQ(last_header("user-agent"), "other");
+  EXPECT_EQ(last_header("x-new"), "2");
+  EXPECT_EQ(last_header("accept-language"), "hy");
+}
+
+TEST(BuildHttpClient, NamesWhatCannotStandInAHeader) {
+  const std::pair<ClientSettings, std::string> cases[] = {
+      {{.user_agent = "a\n", .token = "a\r"}, "invalid user agent"},
+      {{.extra_headers = {{"a b", "1"}}, .token = "a\r"}, "invalid token"},
+      {{.extra_headers = {{"a b", "1\n"}}, .token = "\xC3"}, "invalid header name"},
+      {{.extra_headers = {{"", "1"}}}, "invalid header name"},
+      {{.extra_headers = {{"a", "1\r\nb: 2"}}}, "invalid header value"},
+  };
+  for (const auto& [settings, text] : cases) {
+    const auto client = build_http_client(settings);
+    EXPECT_EQ(client ? "built" : client.error().text, text);
+  }
+}
+
 TEST_F(Verbs, OnlyReadsAreRetriedAndOnlyAfterPassingFailures) {
   const struct {
     stand_in::Fault fault;
@@ -171,6 +195,7 @@ TEST_F(Verbs, AnErrorThatQuotesTheTokenHidesIt) {
 
 TEST_F(Verbs, TheUserIdIsThatOfTheLastStatusWithAnAccount) {
   EXPECT_EQ(account_uid(*client).error().kind, ApiError::IdMissing);
+  EXPECT_EQ(account_uid(*client, 7), 7u);
   ASSERT_TRUE(run(account_status(client)));
   server.inject("*", stand_in::result("{}"));
   ASSERT_TRUE(run(account_status(client)));

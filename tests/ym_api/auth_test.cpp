@@ -5,6 +5,7 @@
 
 #include "base/debug_text.hpp"
 #include "fixtures/deployed_service.hpp"
+#include "service/api/device_auth.hpp"
 #include "support/run.hpp"
 #include "ym_api/session.hpp"
 
@@ -64,6 +65,19 @@ TEST_F(Auth, AConfirmedCodeGivesCredentialsThatWork) {
        {code.device_code, credentials.access_token, credentials.refresh_token.value()}) {
     EXPECT_THAT(shown, Not(HasSubstr(secret)));
   }
+}
+
+TEST_F(Auth, EachCodeIsForANewDeviceUnlessTheSettingsFixOne) {
+  service::DeviceAuthClient client{
+      service::default_device_auth(),
+      service::build_http_client(service::default_client_settings()).value()};
+  const auto id_sent = [&] {
+    EXPECT_TRUE(run(service::request_device_code(client)));
+    return stand_in::value_of(server.requests().back().form, "device_id");
+  };
+  EXPECT_NE(id_sent(), id_sent());
+  client.settings.device_id = "fixed";
+  EXPECT_EQ(id_sent(), "fixed");
 }
 
 TEST_F(Auth, ACodeIsCompletedAndItsTimesAreBounded) {

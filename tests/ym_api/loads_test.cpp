@@ -59,7 +59,7 @@ TEST_F(Loads, RecentlyPlayedIsTheFirstTenDifferentTracks) {
 TEST_F(Loads, TrackFieldsFallBackAndATrackWithoutIdIsLeftOut) {
   answer_once("/tracks/5/similar", R"({"similarTracks": [
       {"id": 1, "version": " ", "durationMs": -5, "ogImage": "og", "lyricsAvailable": true,
-       "albums": [{"id": 7, "title": "Tide", "coverUri": "album"}], "lyricsInfo": {},
+       "albums": [{"title": "No id"}, {"id": 7, "coverUri": "album"}], "lyricsInfo": {},
        "artists": [{"id": "3", "name": "Ada"}, {"id": 4}, {"name": "Guest"}]},
       {"title": "No id"},
       {"id": "2", "error": "no-rights", "ogImage": "og", "lyricsAvailable": true,
@@ -187,12 +187,31 @@ TEST_F(Loads, AlbumPageJoinsItsVolumes) {
   EXPECT_EQ(page.info.album.title, album.title);
   EXPECT_EQ(page.info.album.year, album.year);
   EXPECT_EQ(page.info.label, album.label);
+}
 
-  for (const auto& [id, kind] :
-       {std::pair(known::album, AlbumKind::Album), std::pair(known::single, AlbumKind::Single),
-        std::pair(known::compilation, AlbumKind::Compilation)}) {
-    EXPECT_EQ(std::get<page::Album>(ok(load_album_page(client, id))).info.album.kind, kind);
+TEST_F(Loads, AnAlbumIsOfTheFirstKindThatItsTypesName) {
+  using enum AlbumKind;
+  const std::pair<std::string, AlbumKind> cases[] = {
+      {R"("type": "audiobook", "metaType": "podcast")", Podcast},
+      {R"("type": "podcast", "metaType": "audiobook")", Podcast},
+      {R"("type": "single", "metaType": "audiobook")", Audiobook},
+      {R"("type": "compilation", "metaType": "music")", Compilation},
+      {R"("type": "single")", Single},
+      {R"("albumType": "single", "metaType": "compilation")", Album},
+  };
+  for (const auto& [types, kind] : cases) {
+    answer_once("/albums/1/with-tracks", R"({"id": 1, )" + types + "}");
+    EXPECT_EQ(std::get<page::Album>(ok(load_album_page(client, 1))).info.album.kind, kind) << types;
   }
+}
+
+TEST_F(Loads, AlbumAndArtistPicturesFallBack) {
+  answer_once("*/brief-info", R"({
+      "artist": {"id": 1, "cover": {"itemsUri": ["tile"]}, "ogImage": "og"},
+      "albums": [{"id": 2, "cover": {"uri": "nested"}}]})");
+  const auto page = std::get<page::Artist>(ok(load_artist_page(client, 1))).info;
+  EXPECT_EQ(page.artist.cover_uri, "og");
+  EXPECT_EQ(page.albums.at(0).cover_uri, "nested");
 }
 
 TEST_F(Loads, ArtistPageOutlivesItsClips) {
@@ -213,7 +232,7 @@ TEST_F(Loads, AMissingAlbumOrArtistIsNamed) {
   EXPECT_EQ(failure(load_album_page(client, known::missing)), "api: album 999 not found");
   EXPECT_EQ(failure(load_artist_page(client, known::missing)), "api: artist 999 not found");
   fail_once("*/brief-info", 404);
-  EXPECT_EQ(failure(load_artist_page(client, known::artist)), "api: artist 101 not found");
+  EXPECT_THAT(failure(load_artist_page(client, known::artist)), StartsWith("api: not found: "));
 }
 
 TEST_F(Loads, PlaylistPageHasOneRowForEveryEntry) {

@@ -6,17 +6,19 @@
 #include "base/text.hpp"
 #include "service/deployment.hpp"
 #include "service/models/reader.hpp"
-#include "service/verbs.hpp"
 
 namespace service {
 namespace {
 
-constexpr std::size_t device_id_length = 10;
+constexpr auto default_device_name = "dremvo";
 
-Reply<base::Json> post_to_oauth(std::string path, Params form) {
-  const auto client = build_http_client(default_client_settings());
-  if (!client) co_return base::fail(client.error());
-  co_return AWAIT(post_form_absolute(*client, deployment().oauth_url + path, std::move(form)));
+std::string random_device_id() {
+  constexpr std::size_t length = 10;
+  return base::random_alphanumeric(length);
+}
+
+Reply<base::Json> post_to_oauth(const SharedClient& api, const char* path, Params form) {
+  return post_once(api, deployment().oauth_url + path, std::move(form));
 }
 
 template <class Record>
@@ -28,32 +30,42 @@ Result<Record> read_answer(const base::Json& answer, std::string_view what) {
               fmt::format("could not parse the {}: {}", what, record.error().message));
 }
 
-Reply<OAuthToken> request_token(std::string grant_type, Param grant) {
-  const auto client_id = configured(&Deployment::client_id);
-  if (!client_id) co_return base::fail(client_id.error());
-  const auto client_secret = configured(&Deployment::client_secret);
-  if (!client_secret) co_return base::fail(client_secret.error());
+Reply<OAuthToken> request_token(DeviceAuthClient client, std::string grant_type, Param grant) {
+  const auto& settings = client.settings;
+  if (settings.client_id.empty()) co_return base::fail(not_configured(&Deployment::client_id));
+  if (settings.client_secret.empty()) {
+    co_return base::fail(not_configured(&Deployment::client_secret));
+  }
 
-  const auto answer = AWAIT(post_to_oauth("/token", {{"grant_type", grant_type},
-                                                     grant,
-                                                     {"client_id", *client_id},
-                                                     {"client_secret", *client_secret}}));
+  const auto answer = AWAIT(post_to_oauth(client.api, "/token",
+                                          {{"grant_type", grant_type},
+                                           grant,
+                                           {"client_id", settings.client_id},
+                                           {"client_secret", settings.client_secret}}));
   if (answer) co_return read_answer<OAuthToken>(*answer, "token");
   auto error = answer.error();
-  error.text = without_secret(without_secret(error.text, grant.value), *client_secret);
+  error.text = without_secret(without_secret(error.text, grant.value), settings.client_secret);
   co_return base::fail(std::move(error));
 }
 
 }  // namespace
 
-Reply<DeviceCode> request_device_code(std::string device_name) {
-  const auto client_id = configured(&Deployment::client_id);
-  if (!client_id) co_return base::fail(client_id.error());
+DeviceAuthSettings default_device_auth() {
+  const auto& deployed = deployment();
+  return {.device_name = default_device_name,
+          .client_id = deployed.client_id,
+          .client_secret = deployed.client_secret};
+}
 
-  const auto answer = AWAIT(
-      post_to_oauth("/device/code", {{"client_id", *client_id},
-                                     {"device_id", base::random_alphanumeric(device_id_length)},
-                                     {"device_name", device_name}}));
+Reply<DeviceCode> request_device_code(DeviceAuthClient client) {
+  const auto& settings = client.settings;
+  if (settings.client_id.empty()) co_return base::fail(not_configured(&Deployment::client_id));
+
+  const auto answer =
+      AWAIT(post_to_oauth(client.api, "/device/code",
+                          {{"client_id", settings.client_id},
+                           {"device_id", settings.device_id.value_or(random_device_id())},
+                           {"device_name", settings.device_name}}));
   if (!answer) co_return base::fail(answer.error());
   auto code = read_answer<DeviceCode>(*answer, "device code");
   if (code && !code->device_code) {
@@ -62,8 +74,9 @@ Reply<DeviceCode> request_device_code(std::string device_name) {
   co_return code;
 }
 
-Reply<std::optional<OAuthToken>> poll_device_token(std::string device_code) {
-  auto token = AWAIT(request_token("device_code", {"code", device_code}));
+Reply<std::optional<OAuthToken>> poll_device_token(DeviceAuthClient client,
+                                                   std::string device_code) {
+  auto token = AWAIT(request_token(client, "device_code", {"code", device_code}));
   if (token) co_return std::move(*token);
   auto error = std::move(token.error());
   if (error.kind == ApiError::BadRequest) {
@@ -73,8 +86,8 @@ Reply<std::optional<OAuthToken>> poll_device_token(std::string device_code) {
   co_return base::fail(std::move(error));
 }
 
-Reply<OAuthToken> refresh_token(std::string token) {
-  return request_token("refresh_token", {"refresh_token", std::move(token)});
+Reply<OAuthToken> refresh_token(DeviceAuthClient client, std::string token) {
+  return request_token(std::move(client), "refresh_token", {"refresh_token", std::move(token)});
 }
 
 }  // namespace service

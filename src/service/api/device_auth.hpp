@@ -1,5 +1,4 @@
-// The three requests to the deployment's OAuth server. Each is sent by a fresh client without a
-// token, and no error of theirs shows a secret.
+// The three requests to the deployment's OAuth server. No error of theirs shows a secret.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +8,24 @@
 #include "service/transport.hpp"
 
 namespace service {
+
+// How the program identifies itself to the OAuth server.
+struct DeviceAuthSettings {
+  std::string device_name;
+  std::string client_id;
+  std::string client_secret;
+  std::optional<std::string> device_id;  // none gives each request for a code a random one
+
+  std::string debug_text() const { return "DeviceAuthSettings { .. }"; }
+};
+
+// With the OAuth client of the process's deployment.
+DeviceAuthSettings default_device_auth();
+
+struct DeviceAuthClient {
+  DeviceAuthSettings settings;
+  SharedClient api;  // without a token
+};
 
 struct DeviceCode {
   static constexpr bool snake_case_keys = true;
@@ -29,11 +46,12 @@ struct OAuthToken {
   std::optional<std::string> token_type;
 };
 
-Reply<DeviceCode> request_device_code(std::string device_name);
+Reply<DeviceCode> request_device_code(DeviceAuthClient client);
 
 // None while the user has yet to confirm the code.
-Reply<std::optional<OAuthToken>> poll_device_token(std::string device_code);
+Reply<std::optional<OAuthToken>> poll_device_token(DeviceAuthClient client,
+                                                   std::string device_code);
 
-Reply<OAuthToken> refresh_token(std::string token);
+Reply<OAuthToken> refresh_token(DeviceAuthClient client, std::string token);
 
 }  // namespace service

@@ -6,15 +6,9 @@ namespace service {
 namespace {
 
 std::string type_text(SearchType type) {
-  switch (type) {
-    case SearchType::Artist: return "artist";
-    case SearchType::Album: return "album";
-    case SearchType::Playlist: return "playlist";
-    case SearchType::Track: return "track";
-    case SearchType::Podcast: return "podcast";
-    case SearchType::All: break;
-  }
-  return "all";
+  constexpr const char* texts[] = {"all",      "artist", "user",    "album",
+                                   "playlist", "track",  "podcast", "podcast_episode"};
+  return texts[static_cast<std::size_t>(type)];
 }
 
 }  // namespace

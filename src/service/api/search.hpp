@@ -7,7 +7,16 @@
 
 namespace service {
 
-enum class SearchType : std::uint8_t { All, Artist, Album, Playlist, Track, Podcast };
+enum class SearchType : std::uint8_t {
+  All,
+  Artist,
+  User,
+  Album,
+  Playlist,
+  Track,
+  Podcast,
+  PodcastEpisode
+};
 
 // Pages count from 0.
 Reply<Search> search(const SharedClient& client, std::string text, SearchType type,

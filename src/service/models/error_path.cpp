@@ -1,10 +1,10 @@
 #include "service/models/error_path.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "base/match.hpp"
+#include "base/number.hpp"
 
 namespace service {
 namespace {
@@ -18,11 +18,7 @@ std::string_view take_until(std::string_view& text, char separator) {
 
 std::optional<std::uint64_t> parse_index(std::string_view text) {
   while (text.starts_with('[')) text.remove_prefix(1);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  std::uint64_t index = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), index);
-  if (error != std::errc() || end != text.end()) return std::nullopt;
-  return index;
+  return base::parse_integer<std::uint64_t>(text);
 }
 
 }  // namespace
