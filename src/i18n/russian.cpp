@@ -274,7 +274,7 @@ constexpr std::pair<std::string_view, std::string_view> russian_texts[] = {
     {"Next or previous track", "Следующий или предыдущий трек"},
     {"No Plus subscription. Tracks play as 30-second previews.",
      "Нет подписки Плюс. Треки играют фрагментами по 30 секунд."},
-    {"No Plus: 30-second previews", "Без Плюса: фрагменты по 30 секунд"},
+    {"No Plus: 30-second previews", "Без Плюса: треки по 30 секунд"},
     {"No liked albums yet. Like an album and it lands here.",
      "Любимых альбомов пока нет. Поставьте альбому лайк, и он появится здесь."},
     {"No liked artists yet. Like an artist and they land here.",

@@ -1,7 +1,9 @@
 #include "toolkit/quick/editor.hpp"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QStyleHints>
+#include <chrono>
 
 #include "base/log.hpp"
 #include "toolkit/quick/convert.hpp"
@@ -24,12 +26,18 @@ constexpr const char* line_source = R"(
 // Room for the caret at either end of the line.
 constexpr float caret_margin = 2;
 
+// Every blink is a frame to draw, so a caret that is left alone comes to rest.
+constexpr std::chrono::seconds blinking_time(5);
+constexpr int desktops_flash_time = -1;
+
 }  // namespace
 
 Editor::Editor(QQuickItem* parent, int layer, QTimer& on_edit) : on_edit_(on_edit) {
   frame_.setParentItem(parent);
   frame_.setZ(layer);
   frame_.setClip(true);
+  end_of_blinking_.setSingleShot(true);
+  end_of_blinking_.callOnTimeout([] { QGuiApplication::styleHints()->setCursorFlashTime(0); });
 }
 
 bool Editor::load() {
@@ -75,7 +83,13 @@ void Editor::show(const Primitive* primitive, qreal scale) {
   line_->setWidth(bounds.width);
   line_->setVisible(true);
   line_->forceActiveFocus();
+  if (input_id_.empty()) blink_for_a_while();
   input_id_ = input->id;
+}
+
+void Editor::blink_for_a_while() {
+  QGuiApplication::styleHints()->setCursorFlashTime(desktops_flash_time);
+  end_of_blinking_.start(blinking_time);
 }
 
 void Editor::set_text(std::string_view text) {
@@ -96,6 +110,7 @@ void Editor::select_all() {
 
 // Qt lets Left and Right through when the caret is at that end, but they are still the editor's.
 bool Editor::press(QKeyEvent& event) {
+  blink_for_a_while();
   event.accept();
   QCoreApplication::sendEvent(line_.get(), &event);
   return event.isAccepted() || event.key() == Qt::Key_Left || event.key() == Qt::Key_Right;
@@ -104,6 +119,7 @@ bool Editor::press(QKeyEvent& event) {
 // Sent directly, because a press on the input's padding lies outside the item.
 void Editor::point(const QMouseEvent& event) {
   if (input_id_.empty()) return;
+  blink_for_a_while();
   const QPointF local(line_->mapFromScene(event.position()).x(), line_->height() / 2);
   QMouseEvent mapped(event.type(), local, event.globalPosition(), event.button(), event.buttons(),
                      event.modifiers());

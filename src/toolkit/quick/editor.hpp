@@ -36,8 +36,10 @@ public:
 private:
   bool load();
   void set_text(std::string_view text);
+  void blink_for_a_while();
 
   QTimer& on_edit_;
+  QTimer end_of_blinking_;
   QQuickItem frame_;
   // Loaded on first use, since QML is needed for nothing else and takes a while to start.
   std::unique_ptr<QQmlEngine> engine_;

@@ -224,7 +224,7 @@ void portrait(Canvas& canvas, const Palette& colours, Dice& dice) {
 
 void emblem(Canvas& canvas, Colour colour, Dice& dice) {
   constexpr Colour white = rgb(0xffffff);
-  canvas.fill(everywhere, fade(mix(colour, white, .15f), mix(colour, {}, .25f)));
+  canvas.fill(everywhere, colour);
   canvas.fill(disc(middle, .44f), white, .08f);
   canvas.fill(disc(middle, .33f), white, .12f);
   for (int i = -2; i <= 2; ++i) {
