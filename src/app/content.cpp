@@ -54,7 +54,7 @@ Genres flatten_genres(const std::vector<ym_api::GenreSummary>& genres) {
   return flat;
 }
 
-void apply_track_like(LoadState<LikedTracks>& state, const TrackSummary& track, bool like) {
+void apply_track_like(LikedTracksState& state, const TrackSummary& track, bool like) {
   auto* liked = state.value();
   if (!liked || liked->ids.contains(track.id) == like) return;
   std::vector<TrackSummary> tracks;

@@ -28,8 +28,10 @@ struct LikedTracks {
   ym_api::Duration duration{};  // of all the tracks
 };
 
+using LikedTracksState = LoadState<LikedTracks>;
+
 struct Collection {
-  LoadState<LikedTracks> liked;
+  LikedTracksState liked;
   LoadState<AlbumList> albums;
   LoadState<ArtistList> artists;
   LoadState<ym_api::LibraryPlaylists> playlists;
@@ -60,6 +62,8 @@ struct WavePage {
   std::optional<ym_api::WaveSettings> saving;
 };
 
+using PageState = LoadState<ym_api::DetailPage>;
+
 // Loaded and empty when the track has no lyrics.
 using LyricsEntry = LoadState<std::optional<ym_api::Lyrics>>;
 
@@ -70,7 +74,7 @@ HomePage prepare_home(ym_api::Home feed);
 Genres flatten_genres(const std::vector<ym_api::GenreSummary>& genres);
 
 // A liked track goes first. A list that is not loaded stays as it is.
-void apply_track_like(LoadState<LikedTracks>& liked, const ym_api::TrackSummary& track, bool like);
+void apply_track_like(LikedTracksState& liked, const ym_api::TrackSummary& track, bool like);
 
 // The track at `from` ends up at `to`, or last when there is no such place.
 ym_api::TrackList reorder_tracks(const ym_api::TrackList& tracks, std::size_t from, std::size_t to);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/ticket.hpp"
 #include "ym_api/error.hpp"
 
 namespace app {
@@ -15,7 +16,7 @@ template <class T>
 class LoadState {
 public:
   LoadState() = default;
-  LoadState(Loading) : loading_(true) {}
+  LoadState(Loading) : ticket_(new_ticket()) {}
   LoadState(T value) : value_(std::move(value)) {}
   LoadState(ym_api::ClientError error) : error_(std::move(error)) {}
   LoadState(ym_api::Result<T> answer)
@@ -26,15 +27,27 @@ public:
   T* value() { return value_ ? &*value_ : nullptr; }
   // Null unless failed.
   const ym_api::ClientError* error() const { return error_ ? &*error_ : nullptr; }
-  bool loading() const { return loading_; }
-  // Not loaded, or failed.
-  bool needs_loading() const { return !loading_ && !value_; }
+  bool loading() const { return ticket_ != nullptr; }
+  // Not loaded, failed or outdated, and not on its way.
+  bool needs_loading() const { return !loading() && (!value_ || outdated_); }
+
+  // A value stays until the answer replaces it, so that a list keeps its place on the screen.
+  const Ticket& start_loading() {
+    error_.reset();
+    return ticket_ = new_ticket();
+  }
+
+  // It needs loading again, and an answer that is on its way no longer counts. A value stays.
+  void outdate() {
+    ticket_.reset();
+    outdated_ = true;
+  }
 
 private:
-  // At most one of the three is set.
-  bool loading_ = false;
+  Ticket ticket_;
   std::optional<T> value_;
-  std::optional<ym_api::ClientError> error_;
+  std::optional<ym_api::ClientError> error_;  // never beside a ticket or a value
+  bool outdated_ = false;
 };
 
 // The entry of a map of load states. A missing one is not loaded.

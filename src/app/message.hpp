@@ -4,7 +4,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "app/message_kinds.hpp"
+#include "app/ticket.hpp"
 
 namespace app {
 
@@ -21,9 +21,6 @@ concept Among = boost::mp11::mp_contains<List, T>::value;
 
 template <class T, class Variant>
 concept SameOrAmong = std::same_as<T, Variant> || Among<T, Variant>;
-
-// Goes up at every sign-out.
-using SessionNumber = std::uint64_t;
 
 class Message {
 public:
@@ -52,8 +49,8 @@ public:
 
   std::string debug_text() const;
 
-  // Set on an answer that holds only for the session that asked.
-  std::optional<SessionNumber> session;
+  // Set on an answer that is to be dropped once the state has let go of this ticket.
+  std::optional<Ticket::weak_type> ticket;
 
 private:
   template <class Kind>

@@ -26,16 +26,25 @@ namespace refresh {
 
 struct Playlist {
   ym_api::PlaylistKey key;
+  bool operator==(const Playlist&) const = default;
 };
-struct Playlists {};
-struct Liked {};
-struct LikedIds {};
+struct Playlists {
+  bool operator==(const Playlists&) const = default;
+};
+struct Liked {
+  bool operator==(const Liked&) const = default;
+};
+struct LikedIds {
+  bool operator==(const LikedIds&) const = default;
+};
+// The lists that are loaded only when they are shown.
+BOOST_DEFINE_ENUM_CLASS(List, Albums, Artists, Clips)
 
 }  // namespace refresh
 
 // What an edit has made stale.
-using RefreshTarget =
-    std::variant<refresh::Playlist, refresh::Playlists, refresh::Liked, refresh::LikedIds>;
+using RefreshTarget = std::variant<refresh::Playlist, refresh::Playlists, refresh::Liked,
+                                   refresh::LikedIds, refresh::List>;
 
 namespace msg {
 

@@ -25,8 +25,9 @@ struct PendingCode {
 struct SignInScreen {
   struct Idle {};
   struct Requesting {};
+  using SignInPhase = std::variant<Idle, Requesting, PendingCode>;
 
-  std::variant<Idle, Requesting, PendingCode> phase;
+  SignInPhase phase;
   std::string token;
   std::optional<std::string> error;  // translated
   bool show_token = false;

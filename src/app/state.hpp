@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "app/content.hpp"
 #include "app/covers.hpp"
@@ -17,10 +19,12 @@
 #include "app/search.hpp"
 #include "app/settings.hpp"
 #include "app/sign_in.hpp"
+#include "app/ticket.hpp"
 #include "desktop/color_scheme.hpp"
 #include "player/media.hpp"
 #include "player/queue.hpp"
 #include "style/theme.hpp"
+#include "toolkit/task.hpp"
 
 namespace app {
 
@@ -42,8 +46,19 @@ using ym_api::SignedIn;
 using SessionPhase =
     std::variant<phase::Checking, phase::SignIn, phase::SigningIn, phase::Offline, phase::SignedIn>;
 
+// See app/update/edit.hpp.
+struct PendingEdits {
+  std::deque<toolkit::Task<Message>> unanswered;  // only the first has been started
+  std::vector<RefreshTarget> stale;               // reloaded once none is left
+};
+
 // What a sign-out puts back as it was at the start.
 struct UserState {
+  Ticket session_ticket = new_ticket();
+  Ticket liked_ids_ticket;  // null unless they are loading
+  Ticket language_ticket;   // of the latest switch
+  PendingEdits edits;
+
   Navigation navigation;
   SearchState search;
   Collection collection;
@@ -51,9 +66,10 @@ struct UserState {
   Browse browse;
   WavePage wave_page;
   // Read these three with `entry_of`.
-  std::map<Route, LoadState<ym_api::DetailPage>> page_cache;
+  std::map<Route, PageState> page_cache;
   std::map<std::size_t, LoadState<PlaylistList>> genre_pages;  // by the genre's index
   std::unordered_map<std::string, LyricsEntry> lyrics;         // by track id
+  std::optional<msg::PlayRoute> pending_play;                  // waits for its page
 
   std::optional<PlaylistDialog> sheet;
   std::optional<PanelTab> panel;
@@ -62,12 +78,10 @@ struct UserState {
 
 struct App : UserState {
   SessionPhase session;
-  SessionNumber session_number = 0;
 
   player::PlayQueue queue;
   player::MediaControls media;
-  std::optional<msg::PlayRoute> pending_play;  // waits for its page
-  std::optional<std::size_t> lyrics_line;      // where the lyrics panel was last scrolled to
+  std::optional<std::size_t> lyrics_line;  // where the lyrics panel was last scrolled to
   float wave_phase = 0;
 
   std::optional<Menu> menu;

@@ -31,6 +31,17 @@ struct EditTest : Test, test_support::Scenario {
   std::vector<Id> shown() { return ids_of(page().tracks); }
   std::vector<Id> stored() { return service.playlist(known::own_playlist).tracks; }
 
+  // Lets the service work out its answer now, and holds that back until `release`.
+  void send_and_stall(Message message, std::string pattern) {
+    service.inject(std::move(pattern), StallBody{}, 1);
+    send(std::move(message));
+    turn_until([&] { return service.held() == 1; });
+  }
+  void release() {
+    service.release();
+    settle();
+  }
+
   void drag(std::size_t from, std::size_t to) {
     send(msg::DragStart{own, page().tracks[from], from});
     send(msg::DragOver{to});
@@ -182,6 +193,93 @@ TEST_F(EditTest, RemovesNothingWhenAnotherTrackHasTakenThePlace) {
   run(msg::RemoveFromPlaylist{own, 0, tracks[0].id});
   EXPECT_EQ(toast(), "Couldn't remove the track. Try again.");
   EXPECT_THAT(shown(), AllOf(SizeIs(tracks.size()), Eq(stored())));
+}
+
+TEST_F(EditTest, QuickEditsAllSucceedInOrderAndThePageNeverGoesBackOrBlank) {
+  const auto added = open(album);
+  auto expected = ids_of(open(own_page));
+  for (const std::size_t row : {1, 4}) {
+    send(msg::RemoveFromPlaylist{own, row, page().tracks[row].id});
+    expected.erase(expected.begin() + row);
+  }
+  send(msg::MovePlaylistTrack{own, page().tracks[1], 1, 0});
+  std::swap(expected[0], expected[1]);
+  const auto before_adding = expected;
+  for (const auto& track : added) {
+    send(msg::AddToPlaylist{own, track});
+    expected.push_back(std::stoull(track.id));
+  }
+  turn_until([&] { return shown() != before_adding; });
+  EXPECT_EQ(shown(), expected);
+  EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(EditTest, APageFromBeforeAnEditNeverReplacesTheOneFromAfterIt) {
+  const auto track = open(album)[0];
+  const auto count = stored().size();
+  send_and_stall(msg::PlayRoute{own_page}, "*/playlists/1001");
+  send(msg::AddToPlaylist{own, track});
+  turn_until([&] { return current_entry(state().queue); });
+  EXPECT_EQ(state().queue.order.size(), count + 1);
+  release();
+  EXPECT_EQ(shown(), stored());
+}
+
+TEST_F(EditTest, ALikeOutlastsAListThatWasAlreadyOnItsWay) {
+  const auto tracks = open(album);
+  const auto& app = state();
+  const auto count = [](const auto& list) { return list.value() ? list.value()->size() : 0; };
+  const auto account = service.account();
+  const struct {
+    Message load;
+    std::string pattern;
+    Message like;
+    std::function<bool()> shows;
+  } cases[] = {
+      {msg::LoadLiked{}, "*/likes/tracks", msg::LikeTrack{tracks[0], true},
+       [&] { return is_liked(app, tracks[0].id); }},
+      {msg::LoadLikedIds{}, "*/dislikes/tracks", msg::DislikeTrack{tracks[1], true},
+       [&] { return app.liked_ids.disliked_tracks.contains(tracks[1].id); }},
+      {msg::CollectionTab{LibraryTab::Artists}, "*/likes/artists",
+       msg::LikeArtist{known::artist, true},
+       [&] { return count(app.collection.artists) > account.liked_artists.size(); }},
+      {msg::CollectionTab{LibraryTab::Clips}, "*/likes/clips",
+       msg::LikeClip{{.id = known::clip}, true},
+       [&] { return count(app.collection.clips) > account.liked_clips.size(); }},
+  };
+  run(msg::Navigate{route::Collection{}});
+  state().collection.liked = {};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.like.debug_text());
+    send_and_stall(test.load, test.pattern);
+    send(test.like);
+    turn_until(test.shows);
+    release();
+    EXPECT_TRUE(test.shows());
+  }
+}
+
+TEST_F(EditTest, ARefusedLikeDoesNotTakeTheNextOneWithIt) {
+  const auto tracks = open(album);
+  service.inject("*/likes/tracks/*", error(400), 1);
+  send(msg::LikeTrack{tracks[0], true});
+  run(msg::LikeTrack{tracks[1], true});
+  EXPECT_FALSE(is_liked(state(), tracks[0].id));
+  EXPECT_TRUE(is_liked(state(), tracks[1].id));
+}
+
+TEST_F(EditTest, TheLibraryShowsAHalfMadePlaylistAndOutlastsAnOutage) {
+  const auto own_count = [&] { return state().collection.playlists.value()->own.size(); };
+  const auto before = own_count();
+  const auto track = open(album)[0];
+  service.inject("*/change", error(400), 1);
+  send(msg::OpenSheet{dialog::NewPlaylist{"Half made", track}});
+  run(msg::CreatePlaylist{});
+  EXPECT_EQ(own_count(), before + 1);
+
+  service.inject("*", error(400));
+  run(msg::AddToPlaylist{own, track});
+  EXPECT_TRUE(state().collection.playlists.value());
 }
 
 TEST_F(EditTest, DeletingTheShownPlaylistLoadsThePageBeforeIt) {

@@ -1,11 +1,15 @@
 // What the application keeps on disk: the settings and the covers.
 #include "base/files.hpp"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "app/cover_store.hpp"
 #include "app/fixture/scenario.hpp"
 #include "app/store.hpp"
+#include "support/environment.hpp"
 #include "support/run.hpp"
 #include "ym_api/labels.hpp"
 
@@ -56,6 +60,39 @@ TEST(SettingsFile, HoldsTheLatestSaveWhicheverRunsLast) {
     EXPECT_TRUE(saved) << saved.error();
   }
   EXPECT_EQ(load_settings().volume, 1);
+}
+
+// The kernel ends the process at the moment when a file would grow beyond a few bytes.
+void die_while_saving(const Settings& settings) {
+  const rlimit few_bytes{10, 10};
+  const rlimit no_core{0, 0};
+  std::signal(SIGXFSZ, SIG_DFL);
+  setrlimit(RLIMIT_FSIZE, &few_bytes);
+  setrlimit(RLIMIT_CORE, &no_core);
+  std::ignore = base::replace_file(*settings_path(), write_settings(settings));
+}
+
+TEST(SettingsFileDeathTest, IsWholeAfterAKillInTheMiddleOfASave) {
+  const Settings before{.volume = 0.25f};
+  const Settings after{.volume = 0.5f};
+  ASSERT_TRUE(base::replace_file(*settings_path(), write_settings(before)));
+  EXPECT_EXIT(die_while_saving(after), KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(fs::file_size(settings_path()->native() + ".tmp"), 10);
+  EXPECT_EQ(load_settings(), before);
+
+  EXPECT_TRUE(test_support::run(save_settings(after)));
+  EXPECT_EQ(load_settings(), after);
+}
+
+TEST(Start, NeedsNoHomeDirectory) {
+  const test_support::ScopedVariable variables[] = {{"HOME", "/proc/nobody"},
+                                                    {"XDG_CONFIG_HOME", std::nullopt},
+                                                    {"XDG_CACHE_HOME", std::nullopt}};
+  test_support::Scenario app;
+  app.sign_in();
+  EXPECT_TRUE(app.state().browse.home.value());
+  app.run(msg::SetAppearance{Appearance::Light});
+  EXPECT_EQ(app.toast(), "Couldn't save your settings. They'll apply until Tulvo quits.");
 }
 
 struct SettingsTest : Test, test_support::Scenario {};

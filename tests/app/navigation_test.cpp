@@ -160,5 +160,18 @@ TEST_F(NavigationTest, AChangeOfLanguageReloadsTheContentOnTheWayBack) {
   EXPECT_EQ(asked("*"), 0);
 }
 
+TEST_F(NavigationTest, TheLastOfTwoQuickLanguageSwitchesHolds) {
+  service.inject("/account/status", Hold{}, 1);
+  send(msg::SetLanguage{Language::Russian});
+  turn_until([&] { return service.held() == 1; });
+  send(msg::SetLanguage{Language::English});
+  turn_until([&] { return asked("/genres") == 1; });
+  service.release();
+  settle();
+
+  run(msg::LoadGenres{});
+  EXPECT_EQ(value_of(service.requests("/genres").back().headers, "accept-language"), "en");
+}
+
 }  // namespace
 }  // namespace app

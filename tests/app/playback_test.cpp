@@ -70,6 +70,12 @@ TEST_F(PlaybackTest, MediaPlayAndPauseNeverDoTheOpposite) {
     send(msg::Media{command});
     EXPECT_EQ(queue().state, expected);
   }
+
+  send(msg::PlayTracks{tracks, 5});
+  ASSERT_EQ(queue().state, PlaybackState::Loading);
+  send(msg::Media{media::Pause{}});
+  run(msg::Media{media::Pause{}});
+  EXPECT_EQ(queue().state, PlaybackState::Paused);
 }
 
 TEST_F(PlaybackTest, ShortcutsActOnTheCurrentTrack) {
@@ -105,6 +111,10 @@ TEST_F(PlaybackTest, TheQualitySettingChoosesTheNextDownload) {
   run(msg::PlayTracks{open(album)});
   EXPECT_EQ(queue().audio->stream.codec, "flac");
   EXPECT_THAT(queue().prefetch->audio->stream.codec, StartsWith("flac"));
+
+  run(msg::SetQuality{ym_api::Quality::DataSaver});
+  run(player::msg::Next{});
+  EXPECT_THAT(queue().audio->stream.codec, Not(StartsWith("flac")));
 }
 
 TEST_F(PlaybackTest, QueueingFromAMenuSaysWhatHappened) {

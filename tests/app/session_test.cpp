@@ -168,6 +168,7 @@ TEST_F(SessionTest, SigningOutDropsWhatIsTheUsersAndKeepsTheSettings) {
   run(msg::ToggleDrawer{PanelTab::Lyrics});
   EXPECT_EQ(app_title(state()), "Album · Tulvo");
 
+  state().pending_play = msg::PlayRoute{route::Artist{known::artist}};
   run(msg::SignOut{});
   const auto& app = state();
   EXPECT_EQ(app_title(app), "Tulvo");

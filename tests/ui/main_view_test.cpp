@@ -89,6 +89,24 @@ TEST_F(MainView, AnAlbumOpenedFromTheFootOfAnotherStartsAtItsHeader) {
   EXPECT_TRUE(screen.shows("Album 2"));
 }
 
+TEST_F(MainView, ALongPlaylistKeepsItsPlaceWhileItIsReloaded) {
+  std::vector<ym_api::TrackSummary> tracks;
+  for (std::size_t number = 1; number <= 100; ++number) tracks.push_back(numbered_track(number));
+  app.navigation.current = route::Playlist{};
+  app::PageState& page = app.page_cache[app.navigation.current];
+  page = ym_api::DetailPage(ym_api::page::Playlist{.tracks = tracks});
+  show();
+  screen.scroll({700, 400}, 3000);
+  const float top = screen.text("Track 55").bounds.y;
+
+  page.start_loading();
+  show();
+  tracks.erase(tracks.begin() + 55);
+  page = ym_api::DetailPage(ym_api::page::Playlist{.tracks = tracks});
+  show();
+  EXPECT_EQ(screen.text("Track 55").bounds.y, top);
+}
+
 TEST_F(Sidebar, LeadsToTheRoutesAndLightsOnlyTheCurrentOne) {
   load_playlists(1, 1);
   app.navigation.current = route::Playlist{{uid + 1, 2}};

@@ -31,6 +31,8 @@ Task handle(App&, const msg::PageLoaded&);
 Task handle(App&, const msg::PlayRoute&);
 // Starts whatever the current route needs and does not have.
 Task load_route(App& app);
+// Nothing for a page that is there or on its way, and for a route without such a page.
+Task load_detail_task(App& app, const Route& route);
 
 // search.cpp
 Task handle(App&, const msg::Search&);

@@ -24,18 +24,12 @@ Task handle(App& app, const msg::HomeLoaded& loaded) {
   return file_answer(app, "home", app.browse.home, loaded.result, prepare_home);
 }
 
-// A list that is shown stays while it is refreshed, and also when that fails.
 Task handle(App& app, const msg::LoadRecent&) {
-  if (app.browse.recent.value()) return ask<msg::RecentLoaded>(app, ym_api::load_recently_played);
   return load<msg::RecentLoaded>(app, app.browse.recent, ym_api::load_recently_played);
 }
 
 Task handle(App& app, const msg::RecentLoaded& loaded) {
-  constexpr auto tag = "recently played";
-  if (!loaded.result && app.browse.recent.value()) {
-    return log_load_failure(app, tag, loaded.result.error()).value_or(Task{});
-  }
-  return file_answer(app, tag, app.browse.recent, loaded.result);
+  return file_refresh(app, "recently played", app.browse.recent, loaded.result);
 }
 
 Task handle(App& app, const msg::LoadGenres&) {

@@ -64,7 +64,7 @@ Task handle(App& app, const msg::ArtistsLoaded& loaded) {
 }
 
 Task handle(App& app, const msg::PlaylistsLoaded& loaded) {
-  return file_answer(app, "playlists", app.collection.playlists, loaded.result);
+  return file_refresh(app, "playlists", app.collection.playlists, loaded.result);
 }
 
 Task handle(App& app, const msg::ClipsLoaded& loaded) {
@@ -72,10 +72,11 @@ Task handle(App& app, const msg::ClipsLoaded& loaded) {
 }
 
 Task handle(App& app, const msg::LoadLikedIds&) {
-  return ask<msg::LikedIdsLoaded>(app, ym_api::load_liked_ids);
+  return ask_anew<msg::LikedIdsLoaded>(app, app.liked_ids_ticket, ym_api::load_liked_ids);
 }
 
 Task handle(App& app, const msg::LikedIdsLoaded& loaded) {
+  app.liked_ids_ticket.reset();
   if (!loaded.result) {
     return log_load_failure(app, "liked ids", loaded.result.error()).value_or(Task{});
   }

@@ -6,6 +6,15 @@
 #include "i18n/translate.hpp"
 
 namespace app {
+namespace {
+
+// The covers in memory stay, so that those on the screen keep showing.
+Task reset_covers(CoverCache& covers) {
+  covers.failed.clear();
+  return answer_with<msg::CoverCacheCleared>(clear_cover_cache(covers.store));
+}
+
+}  // namespace
 
 Task handle(App& app, const msg::CoverWanted& wanted) {
   const auto* session = signed_in(app);
@@ -24,10 +33,8 @@ Task handle(App& app, const msg::CoversTick&) {
   return {};
 }
 
-// The covers in memory stay, so that those on the screen keep showing.
 Task handle(App& app, const msg::ClearCoverCache&) {
-  app.covers.failed.clear();
-  return answer_with<msg::CoverCacheCleared>(clear_cover_cache(app.covers.store));
+  return reset_covers(app.covers);
 }
 
 Task handle(App& app, const msg::CoverCacheCleared& cleared) {

@@ -1,5 +1,8 @@
 #include "app/update/edit.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/update/requests.hpp"
 #include "base/match.hpp"
 #include "i18n/translate.hpp"
@@ -7,42 +10,63 @@
 namespace app {
 namespace {
 
+// The page stays only while it is shown or about to be played.
+Task refresh_page(App& app, const Route& route) {
+  if (route == app.navigation.current || (app.pending_play && app.pending_play->route == route)) {
+    app.page_cache[route].outdate();
+    return load_detail_task(app, route);
+  }
+  app.page_cache.erase(route);
+  return {};
+}
+
+void outdate_list(Collection& collection, refresh::List list) {
+  switch (list) {
+    case refresh::List::Albums: return collection.albums.outdate();
+    case refresh::List::Artists: return collection.artists.outdate();
+    case refresh::List::Clips: return collection.clips.outdate();
+  }
+}
+
 Task run_refresh(App& app, const RefreshTarget& target) {
   return base::match(
       target,
-      [&](refresh::Playlist playlist) {
-        app.page_cache.erase(route::Playlist{playlist.key});
-        return Task{};
-      },
+      [&](refresh::Playlist playlist) { return refresh_page(app, route::Playlist{playlist.key}); },
       [&](refresh::Playlists) {
         return update_entry(app, msg::LoadLibrary{LibraryTab::Playlists});
       },
       [&](refresh::Liked) {
-        app.collection.liked = {};
+        app.collection.liked.outdate();
         return update_entry(app, msg::LoadLiked{});
       },
-      [&](refresh::LikedIds) { return update_entry(app, msg::LoadLikedIds{}); });
+      [&](refresh::LikedIds) { return update_entry(app, msg::LoadLikedIds{}); },
+      [&](refresh::List list) {
+        outdate_list(app.collection, list);
+        return Task{};
+      });
 }
 
-// What may show a change that the service has refused.
-std::vector<RefreshTarget> targets_after_failure(const msg::Edited& edited) {
-  std::vector<RefreshTarget> targets{refresh::Liked{}, refresh::LikedIds{}};
-  for (const auto& target : edited.refresh) {
-    if (std::holds_alternative<refresh::Playlist>(target)) targets.push_back(target);
+void note_stale(PendingEdits& edits, const std::vector<RefreshTarget>& targets) {
+  for (const auto& target : targets) {
+    if (std::ranges::count(edits.stale, target) == 0) edits.stale.push_back(target);
   }
-  return targets;
 }
 
-// These pages show lists that edits drop. One that is not shown loads again at the next visit.
-Task reload_shown_page(App& app) {
-  const auto& shown = app.navigation.current;
-  const bool affected = base::holds_any<route::Playlist, route::Collection, route::Podcasts>(shown);
-  return affected ? load_route(app) : Task{};
+Task reload_stale(App& app) {
+  std::vector<Task> tasks;
+  for (const auto& target : std::exchange(app.edits.stale, {})) {
+    tasks.push_back(run_refresh(app, target));
+  }
+  // These show the lists that otherwise load again at the next visit.
+  if (base::holds_any<route::Collection, route::Podcasts>(app.navigation.current)) {
+    tasks.push_back(load_route(app));
+  }
+  return Task::batch(std::move(tasks));
 }
 
 }  // namespace
 
-Task edit_task(const App& app, ym_api::Edit edit, const Aftermath& aftermath) {
+Task edit_task(App& app, ym_api::Edit edit, const Aftermath& aftermath) {
   const msg::Edited prepared{.done = i18n::tr_format(aftermath.done, {aftermath.name}),
                              .failed = i18n::tr_format(aftermath.failed, {aftermath.name}),
                              .refresh = aftermath.refresh};
@@ -51,22 +75,24 @@ Task edit_task(const App& app, ym_api::Edit edit, const Aftermath& aftermath) {
     edited.result = std::move(result);
     return edited;
   };
-  return for_this_session(app, toolkit::perform<Message>(std::move(edit), answer));
+  auto& unanswered = app.edits.unanswered;
+  unanswered.push_back(for_this_session(app, toolkit::perform<Message>(std::move(edit), answer)));
+  return unanswered.size() == 1 ? unanswered.front() : Task{};
 }
 
 Task handle(App& app, const msg::Edited& edited) {
-  if (!signed_in(app)) return {};
+  auto& edits = app.edits;
+  if (edits.unanswered.empty()) return {};
   if (!edited.result) {
     if (auto sign_out = log_load_failure(app, "edit", edited.result.error())) return *sign_out;
-    app.collection.clips = {};  // it may show a like that was refused
+    // These may show the change that was refused.
+    note_stale(edits, {refresh::Liked{}, refresh::LikedIds{}, refresh::List::Clips});
   }
+  // Also after a failure, which may have come when half of the work was done.
+  note_stale(edits, edited.refresh);
   show_toast(app, edited.result ? edited.done : edited.failed);
-  std::vector<Task> tasks;
-  for (const auto& target : edited.result ? edited.refresh : targets_after_failure(edited)) {
-    tasks.push_back(run_refresh(app, target));
-  }
-  tasks.push_back(reload_shown_page(app));
-  return Task::batch(std::move(tasks));
+  edits.unanswered.pop_front();
+  return edits.unanswered.empty() ? reload_stale(app) : edits.unanswered.front();
 }
 
 }  // namespace app

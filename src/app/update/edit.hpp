@@ -1,5 +1,8 @@
 // An edit changes the state at once, as if the service had agreed. The service's answer, `Edited`,
 // then shows a toast and reloads what has become stale.
+//
+// Edits go to the service one at a time, since each counts on what those before it have done. The
+// reloading waits for the last of them, or it would take back what the others already show.
 #pragma once
 
 #include <string>
@@ -18,6 +21,6 @@ struct Aftermath {
   std::vector<RefreshTarget> refresh;
 };
 
-Task edit_task(const App& app, ym_api::Edit edit, const Aftermath& aftermath);
+Task edit_task(App& app, ym_api::Edit edit, const Aftermath& aftermath);
 
 }  // namespace app

@@ -51,7 +51,7 @@ void trace_queue(const player::PlayQueue& queue) {
 }
 
 Task update_dispatch(App& app, const Message& message) {
-  if (message.session && *message.session != app.session_number) return {};
+  if (message.ticket && message.ticket->expired()) return {};
   return message.visit([&](const auto& payload) { return handle(app, payload); });
 }
 

@@ -1,5 +1,8 @@
 // Liking and disliking, and opening a clip.
 
+#include <utility>
+#include <vector>
+
 #include "app/update/edit.hpp"
 #include "base/log.hpp"
 #include "desktop/url_opener.hpp"
@@ -29,6 +32,25 @@ void apply_clip_like(LoadState<ClipList>& liked, const ym_api::ClipSummary& clip
   liked = ClipList(std::move(clips));
 }
 
+// What to reload after an edit of this list and of the liked ids, which as a rule is nothing. But
+// an answer that is on its way may date from before the edit, so it is dropped and asked for again.
+template <class T>
+std::vector<RefreshTarget> overtake_loads(App& app, LoadState<T>& list, RefreshTarget target) {
+  std::vector<RefreshTarget> targets;
+  if (list.loading() || list.needs_loading()) {
+    list.outdate();
+    targets.push_back(target);
+  }
+  if (std::exchange(app.liked_ids_ticket, nullptr)) targets.push_back(refresh::LikedIds{});
+  return targets;
+}
+
+// As above, for an edit after which the list and the ids are always reloaded.
+std::vector<RefreshTarget> list_and_ids(App& app, RefreshTarget list) {
+  app.liked_ids_ticket.reset();
+  return {list, refresh::LikedIds{}};
+}
+
 }  // namespace
 
 Task handle(App& app, const msg::LikeTrack& message) {
@@ -39,7 +61,8 @@ Task handle(App& app, const msg::LikeTrack& message) {
   if (like) app.liked_ids.disliked_tracks.erase(track.id);
   return edit_task(app, ym_api::like_track(session->client, track_key(track), like),
                    {.done = like ? "Added to Liked tracks" : "Removed from Liked tracks",
-                    .failed = like_failed});
+                    .failed = like_failed,
+                    .refresh = overtake_loads(app, app.collection.liked, refresh::Liked{})});
 }
 
 Task handle(App& app, const msg::DislikeTrack& message) {
@@ -54,7 +77,8 @@ Task handle(App& app, const msg::DislikeTrack& message) {
        edit_task(app, ym_api::dislike_track(session->client, track_key(track), dislike),
                  {.done = dislike ? "You won't be recommended this track"
                                   : "Recommendations for this track restored",
-                  .failed = "Couldn't change that. Try again."})});
+                  .failed = "Couldn't change that. Try again.",
+                  .refresh = overtake_loads(app, app.collection.liked, refresh::Liked{})})});
 }
 
 Task handle(App& app, const msg::LikeAlbum& message) {
@@ -62,12 +86,11 @@ Task handle(App& app, const msg::LikeAlbum& message) {
   if (!session) return {};
   const auto [id, like] = message;
   set_member(app.liked_ids.albums, id, like);
-  app.collection.albums = {};
   return edit_task(
       app, ym_api::like_album(session->client, id, like),
       {.done = like ? "Album added to your collection" : "Album removed from your collection",
        .failed = like_failed,
-       .refresh = {refresh::LikedIds{}}});
+       .refresh = list_and_ids(app, refresh::List::Albums)});
 }
 
 Task handle(App& app, const msg::LikeArtist& message) {
@@ -75,12 +98,11 @@ Task handle(App& app, const msg::LikeArtist& message) {
   if (!session) return {};
   const auto [id, like] = message;
   set_member(app.liked_ids.artists, id, like);
-  app.collection.artists = {};
   return edit_task(
       app, ym_api::like_artist(session->client, id, like),
       {.done = like ? "Artist added to your collection" : "Artist removed from your collection",
        .failed = like_failed,
-       .refresh = {refresh::LikedIds{}}});
+       .refresh = list_and_ids(app, refresh::List::Artists)});
 }
 
 Task handle(App& app, const msg::LikePlaylist& message) {
@@ -92,7 +114,7 @@ Task handle(App& app, const msg::LikePlaylist& message) {
       app, ym_api::like_playlist(session->client, key, like),
       {.done = like ? "Playlist added to your collection" : "Playlist removed from your collection",
        .failed = like_failed,
-       .refresh = {refresh::Playlists{}, refresh::LikedIds{}}});
+       .refresh = list_and_ids(app, refresh::Playlists{})});
 }
 
 Task handle(App& app, const msg::LikeClip& message) {
@@ -104,7 +126,8 @@ Task handle(App& app, const msg::LikeClip& message) {
   return edit_task(
       app, ym_api::like_clip(session->client, clip.id, like),
       {.done = like ? "Clip added to your collection" : "Clip removed from your collection",
-       .failed = like_failed});
+       .failed = like_failed,
+       .refresh = overtake_loads(app, app.collection.clips, refresh::List::Clips)});
 }
 
 Task handle(App& app, const msg::OpenClip& open) {

@@ -18,20 +18,6 @@ Task load_page(App& app, const Route& route, Load operation, Id id) {
       app, page, [&](const ym_api::YmClient& client) { return operation(client, id); }, route);
 }
 
-// Nothing for a page that is there or on its way, and for a route without such a page.
-Task load_detail_task(App& app, const Route& route) {
-  return base::match(
-      route,
-      [&](route::Album album) { return load_page(app, route, ym_api::load_album_page, album.id); },
-      [&](route::Artist artist) {
-        return load_page(app, route, ym_api::load_artist_page, artist.id);
-      },
-      [&](route::Playlist list) {
-        return load_page(app, route, ym_api::load_playlist_page, list.key);
-      },
-      [](auto) { return Task{}; });
-}
-
 Task need_home(App& app) {
   return load_if_needed(app, app.browse.home, msg::LoadHome{});
 }
@@ -84,6 +70,19 @@ Task load_for(App& app, const Route& detail) {
 
 }  // namespace
 
+Task load_detail_task(App& app, const Route& route) {
+  return base::match(
+      route,
+      [&](route::Album album) { return load_page(app, route, ym_api::load_album_page, album.id); },
+      [&](route::Artist artist) {
+        return load_page(app, route, ym_api::load_artist_page, artist.id);
+      },
+      [&](route::Playlist list) {
+        return load_page(app, route, ym_api::load_playlist_page, list.key);
+      },
+      [](auto) { return Task{}; });
+}
+
 Task load_route(App& app) {
   return std::visit([&](auto route) { return load_for(app, route); }, app.navigation.current);
 }
@@ -108,7 +107,7 @@ Task handle(App& app, const msg::PlayRoute& play) {
   auto task = load_detail_task(app, play.route);
   const auto& entry = entry_of(app.page_cache, play.route);
   if (entry.loading()) app.pending_play = play;
-  if (!entry.value()) return task;
+  if (entry.loading() || !entry.value()) return task;
 
   const auto& tracks = page_tracks(*entry.value());
   if (tracks.empty()) {

@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::chrono::seconds toast_time(4);
 
-// So that the dropped order shows before the service has answered.
-void reorder_page(App& app, const DragState& drag) {
-  auto* page = app.page_cache[route::Playlist{drag.playlist}].value();
-  if (auto* playlist = std::get_if<ym_api::page::Playlist>(page)) {
-    playlist->tracks = reorder_tracks(playlist->tracks, drag.from, drag.over);
-  }
-}
-
 }  // namespace
 
 Task handle(App& app, const msg::ToggleDrawer& toggle) {
@@ -70,7 +62,6 @@ Task handle(App& app, const msg::DragOver& over) {
 Task handle(App& app, const msg::DragEnd&) {
   const auto drag = std::exchange(app.drag, std::nullopt);
   if (!drag || drag->from == drag->over) return {};
-  reorder_page(app, *drag);
   return update_entry(app,
                       msg::MovePlaylistTrack{drag->playlist, drag->track, drag->from, drag->over});
 }

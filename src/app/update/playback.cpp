@@ -39,7 +39,7 @@ std::optional<player::QueueMessage> queue_message_for(const player::MediaCommand
   };
   return base::match(
       command, [&](media::Play) { return toggle_if(!plays_or_will_play(queue)); },
-      [&](media::Pause) { return toggle_if(queue.state == player::PlaybackState::Playing); },
+      [&](media::Pause) { return toggle_if(plays_or_will_play(queue)); },
       [](media::Toggle) -> Answer { return queue::Toggle{}; },
       [](media::Next) -> Answer { return queue::Next{}; },
       [](media::Previous) -> Answer { return queue::Previous{}; },

@@ -26,6 +26,19 @@ std::vector<RefreshTarget> page_and_library(PlaylistKey key) {
   return {refresh::Playlist{key}, refresh::Playlists{}};
 }
 
+// Shows the change at once, so that the row numbers of the next edit are those that the service
+// will have by then. A page that is on its way would put the old rows back.
+template <class Change>
+void change_rows(App& app, PlaylistKey key, std::size_t index, std::string_view track_id,
+                 Change change) {
+  auto& page = app.page_cache[route::Playlist{key}];
+  auto* playlist = std::get_if<ym_api::page::Playlist>(page.value());
+  if (!playlist || index >= playlist->tracks.size() || playlist->tracks[index].id != track_id)
+    return;
+  playlist->tracks = change(playlist->tracks);
+  if (page.loading()) page.outdate();
+}
+
 // Closes the dialog. Gives it, with its name trimmed, if it is of this kind and a name is left.
 template <class Dialog>
 std::optional<Dialog> take_named_dialog(App& app) {
@@ -103,6 +116,11 @@ Task handle(App& app, const msg::RemoveFromPlaylist& remove) {
   if (!session) return {};
   app.sheet.reset();
   const auto& [key, index, track_id] = remove;
+  change_rows(app, key, index, track_id, [&](const ym_api::TrackList& tracks) {
+    auto left = tracks.items();
+    left.erase(left.begin() + remove.index);
+    return left;
+  });
   return edit_task(app, ym_api::remove_playlist_track(session->client, key, index, track_id),
                    {.done = "Removed from the playlist",
                     .failed = "Couldn't remove the track. Try again.",
@@ -114,6 +132,9 @@ Task handle(App& app, const msg::MovePlaylistTrack& move) {
   if (!session) return {};
   app.sheet.reset();
   const auto& [key, track, from, to] = move;
+  change_rows(app, key, from, track.id, [&](const ym_api::TrackList& tracks) {
+    return reorder_tracks(tracks, move.from, move.to);
+  });
   return edit_task(app, ym_api::move_playlist_track(session->client, key, track, from, to),
                    {.done = "Moved",
                     .failed = "Couldn't move the track. Try again.",

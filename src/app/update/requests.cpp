@@ -4,11 +4,15 @@
 
 namespace app {
 
-Task for_this_session(const App& app, Task task) {
-  return std::move(task).map([number = app.session_number](Message answer) {
-    answer.session = number;
+Task under_ticket(const Ticket& ticket, Task task) {
+  return std::move(task).map([held = Ticket::weak_type(ticket)](Message answer) {
+    answer.ticket = held;
     return answer;
   });
+}
+
+Task for_this_session(const App& app, Task task) {
+  return under_ticket(app.session_ticket, std::move(task));
 }
 
 std::optional<Task> log_load_failure(App& app, std::string_view tag,

@@ -11,7 +11,10 @@
 
 namespace app {
 
-// The same work, but its answers are dropped if the user has signed out by the time they come.
+// The same work, but its answers are dropped if the ticket is gone by the time they come.
+Task under_ticket(const Ticket& ticket, Task task);
+
+// Under the ticket that a sign-out drops.
 Task for_this_session(const App& app, Task task);
 
 // Writes the error to standard error. A refused token gives the task that signs the user out, and
@@ -36,11 +39,19 @@ Task ask(const App& app, Operation operation, Context... context) {
   return for_this_session(app, answer_with<Answer>(operation(session->client), context...));
 }
 
-// As `ask`, and the state is loading until the answer is filed.
+// As `ask`, under a new ticket in place of `latest`: the answers to earlier requests are dropped.
+template <class Answer, class Operation>
+Task ask_anew(const App& app, Ticket& latest, Operation operation) {
+  if (!signed_in(app)) return {};
+  latest = new_ticket();
+  return under_ticket(latest, ask<Answer>(app, operation));
+}
+
+// Likewise, and the state is loading until the answer is filed.
 template <class Answer, class T, class Operation, class... Context>
 Task load(const App& app, LoadState<T>& state, Operation operation, Context... context) {
-  if (signed_in(app)) state = Loading{};
-  return ask<Answer>(app, operation, context...);
+  if (!signed_in(app)) return {};
+  return under_ticket(state.start_loading(), ask<Answer>(app, operation, context...));
 }
 
 template <class T>
@@ -60,6 +71,15 @@ Task file_answer(App& app, std::string_view tag, LoadState<T>& state,
     state = result.error();
   }
   return {};
+}
+
+// As `file_answer`, but a list that is shown stays when its refresh fails.
+template <class T>
+Task file_refresh(App& app, std::string_view tag, LoadState<T>& state,
+                  const ym_api::Result<T>& result) {
+  if (result || !state.value()) return file_answer(app, tag, state, result);
+  state.outdate();
+  return log_load_failure(app, tag, result.error()).value_or(Task{});
 }
 
 }  // namespace app

@@ -18,6 +18,10 @@ using ym_api::YmClient;
 constexpr std::chrono::milliseconds typing_pause(250);
 constexpr std::size_t top_track_count = 5;
 
+Task search_debounce(const std::string& typed) {
+  return answer_with<search::Settled>(base::sleep_for(typing_pause), typed);
+}
+
 Task request_page(const App& app, std::uint32_t page) {
   const auto& state = app.search;
   const auto request = [&](const YmClient& client) {
@@ -71,9 +75,7 @@ Task search_update(App& app, const search::Changed& changed) {
   auto& state = app.search;
   state.input = changed.text;
   state.suggestions_open = !base::trim(changed.text).empty();
-  if (state.suggestions_open) {
-    return answer_with<search::Settled>(base::sleep_for(typing_pause), changed.text);
-  }
+  if (state.suggestions_open) return search_debounce(changed.text);
   state.suggestions.clear();
   return {};
 }

@@ -77,7 +77,6 @@ Task handle(App& app, const msg::SignOut&) {
 
 Task handle(App& app, const msg::SignedOut&) {
   app.session = phase::SignIn{};
-  ++app.session_number;
   static_cast<UserState&>(app) = {};
   clear_queue(app.queue);
   publish_now_playing(app.media, app.queue, false);

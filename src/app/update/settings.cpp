@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds volume_rest(800);
 
 Task handle(App& app, const msg::SetQuality& set) {
   app.settings.quality = set.quality;
+  app.queue.prefetch.reset();  // it holds the next track in the old quality
   show_toast(app, i18n::tr_format("Streaming quality: {}. Applies from the next track.",
                                   {quality_label(set.quality)}));
   return update_entry(app, msg::SaveSettings{});
@@ -38,7 +39,8 @@ Task handle(App& app, const msg::SetLanguage& set) {
   const auto switch_content = [](const ym_api::YmClient& client) {
     return ym_api::switch_content_language(client, i18n::ui_russian);
   };
-  return Task::batch({std::move(save), ask<msg::LanguageSwitched>(app, switch_content)});
+  return Task::batch(
+      {std::move(save), ask_anew<msg::LanguageSwitched>(app, app.language_ticket, switch_content)});
 }
 
 Task handle(App& app, const msg::LanguageSwitched& switched) {

@@ -114,6 +114,10 @@ SignInOutcome sign_in_update(SignInScreen& screen, const SignInMessage& message)
   return std::visit([&](const auto& held) { return step(screen, held); }, message);
 }
 
+Task load_account_task(const ym_api::Credentials& credentials) {
+  return answer_with<msg::Connected>(ym_api::load_account(credentials, i18n::ui_russian));
+}
+
 }  // namespace
 
 Task handle(App& app, const msg::SignIn& sign_in) {
@@ -124,7 +128,7 @@ Task handle(App& app, const msg::SignIn& sign_in) {
       [&](const Authorized& authorized) {
         const auto& credentials = authorized.credentials;
         app.session = phase::SigningIn{.pasted_token = !credentials.refresh_token};
-        return answer_with<msg::Connected>(ym_api::load_account(credentials, i18n::ui_russian));
+        return load_account_task(credentials);
       });
 }
 

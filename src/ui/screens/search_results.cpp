@@ -20,20 +20,23 @@ using ym_api::SearchResults;
 
 constexpr std::size_t cards_per_section = 6;
 
+Element search_tab_view(const PageContext& page, SearchKind kind, std::string_view title,
+                        std::uint64_t total) {
+  const auto count = total > 0 ? i18n::compact_count(static_cast<std::int64_t>(total)) : "";
+  return tab_button(page.palette, title, count, kind == page.app.search.tab,
+                    msg::search::Tab{kind});
+}
+
 Element search_tabs(const PageContext& page) {
-  const app::SearchState& search = page.app.search;
-  const auto totals =
-      search.results.value() ? search.results.value()->totals : ym_api::SearchTotals();
-  const auto tab = [&](SearchKind kind, std::string_view title, std::uint64_t total) {
-    const auto count = total > 0 ? i18n::compact_count(static_cast<std::int64_t>(total)) : "";
-    return tab_button(page.palette, title, count, kind == search.tab, msg::search::Tab{kind});
-  };
+  const SearchResults* results = page.app.search.results.value();
+  const auto totals = results ? results->totals : ym_api::SearchTotals();
   return wrapping_row(
-      {tab(SearchKind::All, tr("All"), 0), tab(SearchKind::Tracks, tr("Tracks"), totals.tracks),
-       tab(SearchKind::Albums, tr("Albums"), totals.albums),
-       tab(SearchKind::Artists, tr("Artists"), totals.artists),
-       tab(SearchKind::Playlists, tr("Playlists"), totals.playlists),
-       tab(SearchKind::Podcasts, tr("Podcasts"), totals.podcasts)},
+      {search_tab_view(page, SearchKind::All, tr("All"), 0),
+       search_tab_view(page, SearchKind::Tracks, tr("Tracks"), totals.tracks),
+       search_tab_view(page, SearchKind::Albums, tr("Albums"), totals.albums),
+       search_tab_view(page, SearchKind::Artists, tr("Artists"), totals.artists),
+       search_tab_view(page, SearchKind::Playlists, tr("Playlists"), totals.playlists),
+       search_tab_view(page, SearchKind::Podcasts, tr("Podcasts"), totals.podcasts)},
       4, 4);
 }
 

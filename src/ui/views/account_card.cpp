@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <fmt/core.h>
 
+#include "base/number.hpp"
 #include "ui/vocabulary.hpp"
 #include "ui/widgets/brand.hpp"
 #include "ui/widgets/page_pieces.hpp"
@@ -26,12 +26,9 @@ constexpr std::array russian_months = {"января",   "февраля", "ма
 
 // Removes the text up to the next dash, and reads it as a number.
 std::optional<unsigned> take_number(std::string_view& text) {
-  std::string_view digits = text.substr(0, text.find('-'));
+  const std::string_view digits = text.substr(0, text.find('-'));
   text.remove_prefix(std::min(digits.size() + 1, text.size()));
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  unsigned number = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
+  return base::parse_integer<unsigned>(digits);
 }
 
 // "5 March 2026" for a text that begins with "2026-03-05".

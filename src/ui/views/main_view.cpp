@@ -26,7 +26,7 @@ constexpr float search_field_inset = 72;
 
 Element page_body(const app::App& app) {
   const AppPalette& palette = theme_palette(app.theme);
-  const Element page = scrollable(page_view(app))
+  const Element page = scrollable(pages_view(app))
                            .id("page")
                            .showing(base::debug_text(app.navigation.current))
                            .style(page_scrollbar_style(palette));

@@ -34,7 +34,7 @@ Element route_content(const PageContext& page) {
 
 }  // namespace
 
-Element page_view(const app::App& app) {
+Element pages_view(const app::App& app) {
   const auto content = [&app](Size room) {
     return route_content({app, theme_palette(app.theme), room.width});
   };

@@ -7,6 +7,6 @@
 namespace ui {
 
 // With its margins, to be put into a scrollable. Only while signed in.
-toolkit::Element page_view(const app::App& app);
+toolkit::Element pages_view(const app::App& app);
 
 }  // namespace ui

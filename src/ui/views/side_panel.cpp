@@ -11,13 +11,16 @@ namespace {
 
 using app::PanelTab;
 
+Element panel_tab_button(const AppPalette& palette, PanelTab tab, PanelTab current) {
+  return tab_button(palette, panel_tab_title(tab), "", tab == current, msg::ToggleDrawer{tab})
+      .padding({6, 10, 0, 10});
+}
+
 Element panel_header(const AppPalette& palette, PanelTab current) {
-  const auto tab_view = [&](PanelTab tab) -> Element {
-    return tab_button(palette, panel_tab_title(tab), "", tab == current, msg::ToggleDrawer{tab})
-        .padding({6, 10, 0, 10});
-  };
-  return row({row({tab_view(PanelTab::Queue), tab_view(PanelTab::Lyrics)}).spacing(4),
-              space().width(fill), icon_button(palette, UiIcon::X, msg::CloseDrawer{})})
+  const Element tabs = row({panel_tab_button(palette, PanelTab::Queue, current),
+                            panel_tab_button(palette, PanelTab::Lyrics, current)})
+                           .spacing(4);
+  return row({tabs, space().width(fill), icon_button(palette, UiIcon::X, msg::CloseDrawer{})})
       .align(Align::Center)
       .padding({14, 14, 8, 18});
 }
