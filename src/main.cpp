@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/program.hpp"
+#include "base/allocator.hpp"
 #include "base/log.hpp"
 #include "service/deployment.hpp"
 #include "style/assets.hpp"
@@ -10,6 +11,7 @@
 #include "ui/views/main_view.hpp"
 
 int main() {
+  base::tune_allocator();
   // A closed socket or standard error is then a failed write, and not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
   // Read now, so that a file that cannot be used is reported at the start.

@@ -13,6 +13,7 @@ extern "C" const char* __tsan_default_suppressions() {
          "called_from_lib:libgio-2.0.so\n"
          "called_from_lib:libgobject-2.0.so\n"
          "called_from_lib:libsecret-1.so\n"
+         "race:libpulsecommon\n"
          "called_from_lib:libcpp-httplib.so\n";
 }
 #endif

@@ -113,23 +113,23 @@ bool Deck::open_output() {
   return true;
 }
 
-// Writes at most a buffer's worth, so that commands get their turn even if the device never fills.
+// A single write, because each one wakes a sound server's threads; and of at most a buffer's worth,
+// so that commands get their turn even if the device never fills.
 base::Result<void> Deck::fill_output() {
   Decoder& decoder = track_->decoder;
   const PcmFormat& format = decoder.format();
-  const Frames limit = decoder.position() + format.frames_in(Output::buffer_time);
-  const std::size_t piece = format.frames_in(Output::buffer_time) * format.frame_bytes();
-  while (decoder.position() < limit && !decoder.peek().empty()) {
-    auto samples = decoder.peek().first(std::min(piece, decoder.peek().size()));
-    if (volume_ < 1) {
-      scaled_.assign(samples.begin(), samples.end());
-      scale(scaled_, format, volume_);
-      samples = scaled_;
-    }
+  const Frames most = format.frames_in(Output::buffer_time);
+  auto samples = decoder.peek(most);
+  samples = samples.first(std::min(samples.size(), most * format.frame_bytes()));
+  if (volume_ < 1) {
+    scaled_.assign(samples.begin(), samples.end());
+    scale(scaled_, format, volume_);
+    samples = scaled_;
+  }
+  if (!samples.empty()) {
     const auto written = output_->write(samples);
     if (!written) return base::fail(written.error());
     decoder.consume(*written);
-    if (*written * format.frame_bytes() < samples.size()) break;
   }
   if (std::exchange(retry_at_, std::nullopt)) emit_(event::OutputReady{});
   return {};

@@ -101,23 +101,29 @@ Decoder::Decoder(base::SharedBytes bytes, std::string hint, std::unique_ptr<Stre
       hint_(std::move(hint)),
       stream_(std::move(stream)),
       format_(stream_->format()),
-      duration_(stream_->duration()),
-      pending_(stream_->samples(format_)) {}
+      duration_(stream_->duration()) {
+  take_frame();
+}
 
 Decoder::Decoder(Decoder&&) noexcept = default;
 Decoder& Decoder::operator=(Decoder&&) noexcept = default;
 Decoder::~Decoder() = default;
 
-std::span<const std::byte> Decoder::peek() {
-  while (pending_.empty() && !stream_->ended()) {
+std::span<const std::byte> Decoder::peek(Frames wanted) {
+  while (pending_.size() < wanted * format_.frame_bytes() && !stream_->ended()) {
     stream_->advance();
-    pending_ = stream_->samples(format_);
+    take_frame();
   }
   return pending_;
 }
 
+void Decoder::take_frame() {
+  const auto samples = stream_->samples(format_);
+  pending_.insert(pending_.end(), samples.begin(), samples.end());
+}
+
 void Decoder::consume(Frames frames) {
-  pending_ = pending_.subspan(frames * format_.frame_bytes());
+  pending_.erase(pending_.begin(), pending_.begin() + frames * format_.frame_bytes());
   position_ += frames;
 }
 
@@ -131,7 +137,8 @@ void Decoder::seek(Frames target) {
     stream_ = std::move(*fresh);
     position_ = 0;
   }
-  pending_ = stream_->samples(format_);
+  pending_.clear();
+  take_frame();
   while (position_ < target && !peek().empty()) {
     consume(std::min<Frames>(target - position_, pending_.size() / format_.frame_bytes()));
   }

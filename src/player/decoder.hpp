@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/result.hpp"
 #include "base/shared.hpp"
@@ -25,9 +26,9 @@ public:
   const PcmFormat& format() const { return format_; }
   std::chrono::milliseconds duration() const { return duration_; }  // 0 when unknown
 
-  // The sound from `position` on, valid until the next call; empty at the end. Damaged packets are
-  // passed over.
-  std::span<const std::byte> peek();
+  // The sound from `position` on, valid until the next call: at least as much as is wanted, or all
+  // that is left. Damaged packets are passed over.
+  std::span<const std::byte> peek(Frames wanted = 1);
   void consume(Frames frames);
 
   Frames position() const { return position_; }
@@ -39,12 +40,14 @@ private:
 
   Decoder(base::SharedBytes bytes, std::string hint, std::unique_ptr<Stream> stream);
 
+  void take_frame();
+
   base::SharedBytes bytes_;
   std::string hint_;
   std::unique_ptr<Stream> stream_;
   PcmFormat format_;
   std::chrono::milliseconds duration_;
-  std::span<const std::byte> pending_;
+  std::vector<std::byte> pending_;
   Frames position_ = 0;
 };
 

@@ -138,8 +138,9 @@ void Painter::paint(const shape::QrCode& code, const Rect& bounds) {
 void Painter::paint(const shape::Strokes& drawing, const Rect& bounds) {
   const QRect target = size_to_pixels(bounds);
   if (last_drawing_.size != target.size() || last_drawing_.strokes != drawing.strokes) {
-    last_drawing_ = {drawing.strokes, target.size(),
-                     strokes_image(target.size(), drawing.strokes, scale_)};
+    QImage image = strokes_image(target.size(), drawing.strokes, scale_,
+                                 std::move(last_drawing_.image_before));
+    last_drawing_ = {drawing.strokes, target.size(), std::move(image), last_drawing_.image};
   }
   add(target, last_drawing_.image);
 }

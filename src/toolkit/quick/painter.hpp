@@ -31,6 +31,7 @@ private:
     std::vector<Stroke> strokes;
     QSize size;
     QImage image;
+    QImage image_before;  // The scene has let go of it by the next frame.
   };
 
   void paint(const shape::Box& box, const Rect& bounds);

@@ -151,8 +151,10 @@ QImage qr_image(QSize size, const shape::QrCode& code) {
   return modules.scaled(size);
 }
 
-QImage strokes_image(QSize size, const std::vector<Stroke>& strokes, float scale) {
-  QImage image = blank_image(size);
+QImage strokes_image(QSize size, const std::vector<Stroke>& strokes, float scale, QImage spare) {
+  const bool reusable = spare.size() == size && spare.isDetached();
+  if (reusable) spare.fill(Qt::transparent);
+  QImage image = reusable ? std::move(spare) : blank_image(size);
   for (const Stroke& stroke : strokes) draw_stroke(image, stroke, scale);
   return image;
 }

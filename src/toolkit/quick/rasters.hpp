@@ -21,8 +21,9 @@ QImage shadow_image(QSize size, Color color, float radius, int blur);
 QImage svg_image(QSize size, const shape::Svg& svg);
 QImage qr_image(QSize size, const shape::QrCode& code);
 
-// Of the strokes enlarged by `scale`.
-QImage strokes_image(QSize size, const std::vector<Stroke>& strokes, float scale);
+// Of the strokes enlarged by `scale`. It takes the memory of `spare` if it can, because fresh pages
+// for each frame of a large animation would cost more than drawing it.
+QImage strokes_image(QSize size, const std::vector<Stroke>& strokes, float scale, QImage spare);
 
 QImage with_round_corners(const QImage& image, float radius);
 

@@ -158,6 +158,15 @@ TEST_F(Drawing, StrokesMayLeaveTheirCanvas) {
   EXPECT_EQ(look().pixel(70, 49), red);
 }
 
+TEST_F(Drawing, AMovingStrokeLeavesNoTrail) {
+  for (const int y : {10, 30, 50, 70, 90}) {
+    const auto draw = [y = static_cast<float>(y)](Size) {
+      return std::vector<Stroke>{{{{0, y}, {100, y}}, 2, white}};
+    };
+    EXPECT_EQ(ink_of(canvas(draw).size(100)), QRect(0, y - 1, 100, 2));
+  }
+}
+
 TEST_F(Drawing, AnImageArrivesRoundedAndABadOneLeavesItsStandIn) {
   show(row({image(image_of("not an image"), 0, rgb(0x0000FF)).size(50),
             image(image_of(encoded(banner(), "png")), 25, rgb(0x0000FF)).size(50)}));
