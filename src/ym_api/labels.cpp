@@ -40,17 +40,11 @@ std::string_view album_kind_label(AlbumKind kind) {
   return "Album";
 }
 
-std::string album_subtitle(const AlbumSummary& album) {
-  const auto lead = album.artists.empty() ? std::string(album_kind_label(album.kind))
-                                          : artists_line(album.artists);
-  return album.year ? fmt::format("{} · {}", lead, *album.year) : lead;
-}
-
 std::string codec_label(const Stream& stream) {
   constexpr std::string_view container = "-mp4";
   std::string_view codec = stream.codec;
   if (codec.ends_with(container)) codec.remove_suffix(container.size());
-  const auto name = base::ascii_upper(codec);
+  auto name = base::ascii_upper(codec);
   if (codec == "flac" || stream.bitrate_kbps == 0) return name;
   return fmt::format("{} {}", name, stream.bitrate_kbps);
 }

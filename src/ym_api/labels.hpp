@@ -17,7 +17,6 @@ std::string artists_line(const std::vector<ArtistRef>& artists);
 std::string track_display_title(const TrackSummary& track);
 std::string album_display_title(const AlbumSummary& album);
 std::string_view album_kind_label(AlbumKind kind);
-std::string album_subtitle(const AlbumSummary& album);
 std::string codec_label(const Stream& stream);
 
 // How the service addresses a track: its id, with its album's after a colon.

@@ -184,5 +184,13 @@ TEST_F(Cards, APlaylistHasItsDescriptionOrElseItsCountInTheInterfaceLanguage) {
   EXPECT_TRUE(screen.shows("Mira · 21 трек"));
 }
 
+TEST_F(Cards, AnAlbumHasItsArtistsOrElseItsKindInTheInterfaceLanguage) {
+  app.browse.home = app::prepare_home({.new_releases = {{.artists = {{"Ada"}}, .year = 2019},
+                                                        {.kind = ym_api::AlbumKind::Audiobook}}});
+  i18n::ui_russian = true;
+  open(route::Home{});
+  EXPECT_THAT(screen.texts(), IsSupersetOf({"Ada · 2019", "Аудиокнига"}));
+}
+
 }  // namespace
 }  // namespace ui

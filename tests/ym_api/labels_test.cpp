@@ -14,11 +14,10 @@ TEST(Labels, NameTracksAlbumsAndPlaylists) {
   const std::vector<ArtistRef> two{{"Ada"}, {"Бор"}};
   const std::pair<std::string, std::string> cases[] = {
       {artists_line({}), "Unknown artist"},
+      {artists_line(two), "Ada, Бор"},
       {track_display_title({.title = "Tide"}), "Tide"},
       {track_display_title({.title = "Tide", .version = "Live"}), "Tide (Live)"},
       {album_display_title({.title = "Tide", .version = ""}), "Tide ()"},
-      {album_subtitle({.artists = two, .year = 2019}), "Ada, Бор · 2019"},
-      {album_subtitle({.kind = AlbumKind::Audiobook}), "Audiobook"},
       {codec_label({"flac-mp4", 900}), "FLAC"},
       {codec_label({"he-aac-mp4", 64}), "HE-AAC 64"},
       {codec_label({"mp3", 0}), "MP3"},

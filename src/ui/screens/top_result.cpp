@@ -32,8 +32,8 @@ TopResult top_result(const ym_api::TrackSummary& track) {
 TopResult top_result(const ym_api::AlbumSummary& album) {
   return {.cover = cover_of(album, large_cover),
           .title = ym_api::album_display_title(album),
-          .subtitle =
-              dotted({ym_api::album_kind_label(album.kind), ym_api::artists_line(album.artists)}),
+          .subtitle = dotted(
+              {tr(ym_api::album_kind_label(album.kind)), ym_api::artists_line(album.artists)}),
           .on_press = msg::Navigate{route::Album{album.id}}};
 }
 

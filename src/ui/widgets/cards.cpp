@@ -57,6 +57,12 @@ Element card(const PageContext& page, const CardSpec& spec) {
                     row({lines, spec.trailing}).spacing(4).align(Align::Center), spec.on_press);
 }
 
+std::string album_subtitle(const ym_api::AlbumSummary& album) {
+  const auto lead = album.artists.empty() ? std::string(tr(ym_api::album_kind_label(album.kind)))
+                                          : ym_api::artists_line(album.artists);
+  return dotted({lead, album.year ? std::to_string(*album.year) : ""});
+}
+
 std::string tracks_subtitle(const ym_api::PlaylistSummary& playlist) {
   return dotted({playlist.owner_name, i18n::plural_tracks(playlist.track_count)});
 }
@@ -86,7 +92,7 @@ Element station_card_view(const PageContext& page, const ym_api::StationSummary&
 Element card_view(const PageContext& page, const ym_api::AlbumSummary& album) {
   const CardSpec spec{.cover = cover_of(album, large_cover),
                       .title = ym_api::album_display_title(album),
-                      .subtitle = ym_api::album_subtitle(album),
+                      .subtitle = album_subtitle(album),
                       .on_press = msg::Navigate{route::Album{album.id}}};
   return with_context_menu(card(page, spec), app::item::Album{album});
 }
