@@ -157,7 +157,7 @@ private:
     }
     for (const auto& [name, value] : request_.headers) {
       // libcurl takes "name:" for an order to leave the header out.
-      add_header(value.empty() ? name + ";" : name + ": " + value);
+      add_header(value.empty() ? name + ";" : std::string(name).append(": ").append(value));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());
   }

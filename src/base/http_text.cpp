@@ -50,7 +50,7 @@ std::string convert(iconv_t converter, std::string_view bytes) {
 
 std::string decode(std::string_view bytes, const std::string& charset) {
   if (charset.empty() || charset == "utf-8") return valid_utf8(bytes);
-  const iconv_t converter = iconv_open("utf-8", charset.c_str());
+  iconv_t converter = iconv_open("utf-8", charset.c_str());
   if (converter == reinterpret_cast<iconv_t>(-1)) return valid_utf8(bytes);
   const std::unique_ptr<void, int (*)(iconv_t)> owner(converter, iconv_close);
   return valid_utf8(convert(converter, bytes));

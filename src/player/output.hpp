@@ -9,7 +9,7 @@
 #include "base/result.hpp"
 #include "player/pcm.hpp"
 
-struct _snd_pcm;
+struct _snd_pcm;  // NOLINT(bugprone-reserved-identifier): the name is ALSA's
 
 namespace player {
 

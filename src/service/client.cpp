@@ -62,7 +62,7 @@ void StatusSlot::replace(Status status) {
 Result<SharedClient> build_http_client(ClientSettings settings) {
   auto headers = default_headers(settings);
   if (!headers) return base::fail(std::move(headers.error()));
-  return std::make_shared<const ApiClient>(std::move(settings), std::move(*headers));
+  return SharedClient(new ApiClient{std::move(settings), std::move(*headers)});
 }
 
 base::HttpHeaders only_headers(const ApiClient& client,

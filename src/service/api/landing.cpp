@@ -32,9 +32,10 @@ Reply<std::vector<std::string>> tagged_playlist_ids(SharedClient client, std::st
   if (!answer && answer.error().kind == ApiError::NotFound) co_return ids;
   if (!answer) co_return base::fail(answer.error());
   for (const auto& entry : base::member(*answer, "ids")) {
-    const auto owner = pick_number(entry, "uid");
-    const auto kind = pick_number(entry, "kind");
-    if (owner && kind) ids.push_back(playlist_id(PlaylistRef(*owner, *kind)));
+    const auto owner = pick_number(entry, "uid").value_or(-1);
+    const auto kind = pick_number(entry, "kind").value_or(-1);
+    if (owner < 0 || kind < 0) continue;
+    ids.push_back(playlist_id({std::uint64_t(owner), std::uint64_t(kind)}));
   }
   co_return ids;
 }

@@ -1,6 +1,6 @@
 #include "ui/screens/search.hpp"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 #include "app/widget_ids.hpp"
@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
 constexpr float field_width = 420;
-constexpr int most_suggestions = 8;
+constexpr std::size_t most_suggestions = 8;
 
 Element suggestion_row(const AppPalette& palette, const std::string& suggestion) {
   const Element content = row({icon_view(UiIcon::Search, palette.text_muted),
@@ -43,8 +43,8 @@ Element search_bar_view(const AppPalette& palette, bool can_go_back, const std::
 
 Element suggestions_view(const AppPalette& palette, const std::vector<std::string>& suggestions) {
   auto rows = column().spacing(2);
-  for (const std::string& suggestion : suggestions | std::views::take(most_suggestions)) {
-    rows.push(suggestion_row(palette, suggestion));
+  for (std::size_t i = 0; i < std::min(suggestions.size(), most_suggestions); ++i) {
+    rows.push(suggestion_row(palette, suggestions[i]));
   }
   return opaque(
       container(rows).style(popover_card_style(palette)).padding(6).max_width(field_width));

@@ -96,7 +96,7 @@ Element grip(const TrackTable& table, const TrackSummary& track, std::size_t ind
   const auto& playlist = table.options.reorderable;
   if (!playlist) return {};
   // As high as the row, so that a press just beside the dots does not play the track instead.
-  const Element handle = container(icon_view(UiIcon::GripVertical)).center().size(fill);
+  Element handle = container(icon_view(UiIcon::GripVertical)).center().size(fill);
   if (table.drag) return handle;
   return mouse_area(handle).cursor(Cursor::Grab).on_press(msg::DragStart{*playlist, track, index});
 }
