@@ -13,6 +13,9 @@ extern "C" const char* __tsan_default_suppressions() {
          "called_from_lib:libgio-2.0.so\n"
          "called_from_lib:libgobject-2.0.so\n"
          "called_from_lib:libsecret-1.so\n"
+         "called_from_lib:libgcrypt.so\n"
+         "called_from_lib:libQt6Core.so\n"
+         "race:Pictures::start_decoding\n"  // hands its image over through Qt's event queue
          "race:libpulsecommon\n"
          "called_from_lib:libcpp-httplib.so\n";
 }
