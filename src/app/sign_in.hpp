@@ -56,6 +56,7 @@ struct Tick {
 };
 struct Polled {
   ym_api::Result<ym_api::PollOutcome> result;
+  Instant started_at;  // of the code that was polled for, so that a cancelled one's answer is known
 };
 struct CopyCode {};
 struct OpenPage {};

@@ -124,6 +124,27 @@ TEST_F(SessionTest, PollsOneAtATimeAndNoSoonerThanTheInterval) {
   EXPECT_FALSE(idle()) << "a lost network is waited out";
 }
 
+TEST_F(SessionTest, TheLatePollOfACancelledCodeIsDropped) {
+  boot();
+  run(msg::sign_in::GetCode{});
+  service.inject("*/token", Hold{}, 1);
+  send(msg::sign_in::Tick{pending().next_poll});
+  turn_until([&] { return service.held() == 1; });
+  send(msg::sign_in::Cancel{});
+  send(msg::sign_in::GetCode{});
+  turn_until([&] { return std::holds_alternative<PendingCode>(screen().phase); });
+  const auto next_poll = pending().next_poll;
+
+  service.grant_device_code();
+  service.release();
+  settle();
+  ASSERT_TRUE(in_phase<phase::SignIn>());
+  EXPECT_EQ(pending().next_poll, next_poll);
+  EXPECT_FALSE(pending().polling);
+  poll();
+  EXPECT_TRUE(signed_in(state()));
+}
+
 TEST_F(SessionTest, AWaitEndsWhenDeclinedExpiredOrCancelled) {
   boot();
   run(msg::sign_in::GetCode{});

@@ -53,12 +53,18 @@ SignInOutcome step(SignInScreen& screen, const sign_in::Tick& tick) {
   }
   if (pending->polling || tick.now < pending->next_poll) return {};
   pending->polling = true;
-  return answer_with<sign_in::Polled>(ym_api::poll_device_token(pending->code));
+  return toolkit::perform<Message>(
+      ym_api::poll_device_token(pending->code),
+      [started_at = pending->started_at](ym_api::Result<ym_api::PollOutcome> result) {
+        return sign_in::Polled{std::move(result), started_at};
+      });
 }
 
+// Only the answer for the code on the screen counts: after a cancel and a new code, the poll of
+// the old one may still be on its way.
 SignInOutcome step(SignInScreen& screen, const sign_in::Polled& polled) {
   auto* pending = pending_code(screen);
-  if (!pending) return {};
+  if (!pending || polled.started_at != pending->started_at) return {};
   if (polled.result) {
     if (const auto* granted = std::get_if<ym_api::Granted>(&*polled.result)) {
       return Authorized{granted->credentials};
