@@ -105,6 +105,19 @@ TEST_F(TrackAudio, BadInputIsAClearError) {
   EXPECT_EQ(failure(load(Quality::Best)), "api: download_salt is not configured");
 }
 
+TEST_F(TrackAudio, AWrongSecretIsRefusedAndNoFileIsServed) {
+  const auto misconfigure = [](std::string Deployment::*value) {
+    test_support::change_deployment(
+        [&](Deployment& deployment) { deployment.*value = "not-the-secret"; });
+  };
+  misconfigure(&Deployment::file_info_key);
+  misconfigure(&Deployment::download_salt);
+  EXPECT_FALSE(run(load(Quality::Lossless)));
+  // The file host refuses it, and only the API itself can sign the user out.
+  EXPECT_THAT(failure(load(Quality::Best)), StartsWith("api: http 403"));
+  EXPECT_THAT(server.requests("/mirror-*"), IsEmpty());
+}
+
 class TrackLyrics : public Operations {
 protected:
   // Where the lyrics came from and of which kind they are, or the kind of the error.
@@ -168,6 +181,14 @@ TEST_F(TrackLyrics, ARefusalMovesOnAndAnOutageIsAnErrorOnlyWhenNothingIsFound) {
 
   unconfigure(&Deployment::lyrics_key);
   EXPECT_EQ(outcome(known::track), "lrclib synced");
+}
+
+TEST_F(TrackLyrics, AWrongSignatureIsRefusedAndLrclibAnswersInstead) {
+  test_support::change_deployment(
+      [](Deployment& deployment) { deployment.lyrics_key = "not-the-secret"; });
+  EXPECT_EQ(outcome(known::track), "lrclib synced");
+  EXPECT_THAT(server.requests("/tracks/*/lyrics"), SizeIs(1));
+  EXPECT_THAT(server.requests("/lyrics/*"), IsEmpty());
 }
 
 class Radio : public Operations {
