@@ -32,8 +32,9 @@ Button icon_button(const AppPalette& palette, UiIcon icon, AnyMessage message,
 }
 
 Button toggle_icon_button(const AppPalette& palette, UiIcon icon, bool on, AnyMessage message) {
-  return icon_button(palette, icon, std::move(message),
-                     on ? std::optional(palette.accent) : std::nullopt);
+  const auto color = on ? std::optional(palette.accent) : std::nullopt;
+  return styled(icon_view(icon, on ? palette.accent : palette.text_muted),
+                icon_button_style(palette, color), 8, std::move(message));
 }
 
 Button action_icon_button(const AppPalette& palette, UiIcon icon, bool enabled,

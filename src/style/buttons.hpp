@@ -16,7 +16,7 @@ toolkit::Button icon_button(const AppPalette& palette, UiIcon icon, toolkit::Any
                             std::optional<toolkit::Color> color = std::nullopt,
                             float size = icon_size);
 
-// In the accent colour while it is on.
+// In the accent colour while it is on, and muted while it is off, even under the pointer.
 toolkit::Button toggle_icon_button(const AppPalette& palette, UiIcon icon, bool on,
                                    toolkit::AnyMessage message);
 

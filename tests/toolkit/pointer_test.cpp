@@ -73,8 +73,9 @@ TEST(Pointer, TheInnermostControlThatWantsAPressTakesIt) {
   const Element menu = mouse_area(key("more")).intercept_press([](Rect bounds) {
     return Say{fmt::format("below {},{}", bounds.x, bounds.y)};
   });
+  const Element art = mouse_area(label("art")).on_right_press(Say{"art"});
   const Element track =
-      mouse_area(button(row({label("title"), key("like"), button(label("off")), menu}))
+      mouse_area(button(row({label("title"), key("like"), button(label("off")), menu, art}))
                      .on_press(Say{"play"}))
           .on_right_press_at([](Point at) { return Say{fmt::format("at {},{}", at.x, at.y)}; });
   Screen screen(scrollable(column({space().height(350), track, space().height(900)})));
@@ -85,6 +86,7 @@ TEST(Pointer, TheInnermostControlThatWantsAPressTakesIt) {
   EXPECT_EQ(screen.click("off"), Said{"play"});
   EXPECT_EQ(screen.click("more"), Said{"below 60,50"});
   EXPECT_EQ(screen.right_click("like"), Said{"at 35,55"});
+  EXPECT_EQ(screen.right_click("art"), Said{"art"}) << "taken inside, so no menu";
 }
 
 TEST(Pointer, LayersBlockOnlyWhereTheyHaveControls) {

@@ -71,6 +71,31 @@ TEST(Styles, APlaceholderRunsThroughThePlainAverageOfItsHues) {
   }
 }
 
+TEST(Styles, AnIconButtonKeepsTheColourOfItsStateUnderThePointer) {
+  const AppPalette& palette = theme_palette(Theme::Dark);
+  const struct {
+    Element button;
+    Color resting;
+    Color hovered;
+  } cases[] = {
+      {toggle_icon_button(palette, UiIcon::Shuffle, true, msg::Back{}), palette.accent,
+       palette.accent},
+      {toggle_icon_button(palette, UiIcon::Shuffle, false, msg::Back{}), palette.text_muted,
+       palette.text_muted},
+      {action_icon_button(palette, UiIcon::Shuffle, true, msg::Back{}), palette.text, palette.text},
+      {action_icon_button(palette, UiIcon::Shuffle, false, msg::Back{}),
+       with_alpha(palette.text_muted, 0.45f), with_alpha(palette.text_muted, 0.45f)},
+      {icon_button(palette, UiIcon::Shuffle, msg::Back{}), palette.text_muted, palette.text},
+  };
+  const std::string_view shuffle = icon_svg(UiIcon::Shuffle);
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    test_support::Screen<app::Message> screen(cases[index].button);
+    EXPECT_EQ(screen.icon(shuffle).color, cases[index].resting) << index;
+    screen.hover({10, 10});
+    EXPECT_EQ(screen.icon(shuffle).color, cases[index].hovered) << index;
+  }
+}
+
 TEST(TimeText, DropsFractionsAndShowsHoursOnlyFromOneHourOn) {
   const std::pair<std::chrono::duration<double>, const char*> cases[] = {
       {-5s, "0:00"},    {59.9s, "0:59"},    {65s, "1:05"},

@@ -1,6 +1,7 @@
 #include "toolkit/quick/platform.hpp"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -9,9 +10,12 @@
 #include <QVulkanFunctions>
 #include <QVulkanInstance>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/log.hpp"
+#include "toolkit/appearance.hpp"
+#include "toolkit/quick/convert.hpp"
 
 namespace toolkit::quick {
 namespace {
@@ -120,6 +124,17 @@ Platform::Platform(std::vector<std::string> arguments)
       argv_(pointers_to(arguments_)),
       argc_(static_cast<int>(arguments_.size())),
       application_(argc_, argv_.data()) {}
+
+void Platform::add_fonts(const std::vector<std::string_view>& fonts) {
+  for (std::size_t index = 0; index < fonts.size(); ++index) {
+    const int id = QFontDatabase::addApplicationFontFromData(borrow_bytes(fonts[index]));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (index > 0 || families.isEmpty()) continue;
+    QFont usual(families.front());
+    usual.setPixelSize(qRound(TextStyle().size));
+    QGuiApplication::setFont(usual);
+  }
+}
 
 base::Result<std::unique_ptr<Platform>> Platform::open(const std::string& application_id) {
   const QStringList names = platforms_to_try();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/result.hpp"
@@ -17,6 +18,9 @@ public:
   static base::Result<std::unique_ptr<Platform>> open(const std::string& application_id);
 
   explicit Platform(std::vector<std::string> arguments);
+
+  // TrueType files, read in place. The first one sets the texts that name no font.
+  static void add_fonts(const std::vector<std::string_view>& fonts);
 
 private:
   // Qt keeps referring to these three.

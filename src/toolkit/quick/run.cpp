@@ -1,6 +1,5 @@
 #include "toolkit/quick/run.hpp"
 
-#include <QFontDatabase>
 #include <QIcon>
 #include <QScreen>
 #include <thread>
@@ -40,9 +39,7 @@ void centre(QWindow& window, const WindowSettings& settings) {
 base::Result<void> run(const WindowSettings& settings, const Boot& boot) {
   const auto platform = Platform::open(settings.application_id);
   if (!platform) return base::fail(platform.error());
-  for (const std::string_view font : settings.fonts) {
-    QFontDatabase::addApplicationFontFromData(borrow_bytes(font));
-  }
+  Platform::add_fonts(settings.fonts);
 
   MainWindow window;
   centre(window, settings);

@@ -21,8 +21,8 @@ struct WindowSettings {
   Size size;
   Size minimum_size;
   std::string application_id;
-  std::string_view icon;  // PNG. One that does not decode is left out.
-  std::vector<std::string_view> fonts;
+  std::string_view icon;                // PNG. One that does not decode is left out.
+  std::vector<std::string_view> fonts;  // The first is for the texts that name no font.
 };
 
 template <class State>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gallery.hpp"
 #include "support/environment.hpp"
 #include "support/waiting.hpp"
 #include "toolkit/elements.hpp"
@@ -147,6 +148,15 @@ TEST_F(Drawing, TextStaysInsideItsBounds) {
   };
   EXPECT_LT(width(12), width(12.5f));
   EXPECT_LT(width(12.5f), width(13));
+}
+
+TEST_F(Drawing, TheFirstFontSetsTheTextsThatNameNone) {
+  Platform::add_fonts(gallery::window_settings().fonts);
+  const auto sample = [this](Font font) {
+    return look_at(text("Tulvo, волна", {.font = font, .size = 20}).color(white));
+  };
+  EXPECT_EQ(sample({}), sample({"Onest", 400}));
+  EXPECT_NE(sample({}), sample({"Unbounded", 600}));
 }
 
 TEST_F(Drawing, StrokesMayLeaveTheirCanvas) {
