@@ -34,6 +34,16 @@ TEST_F(MainView, EachPhaseHasItsScreenAndNoOverlayCoversIt) {
   EXPECT_THAT(click("Sign out"), ElementsAre("SignOut"));
 }
 
+TEST_F(MainView, TheWordMarkStandsTenInFromWhatItHeads) {
+  show();
+  EXPECT_FLOAT_EQ(screen.text("tulvo").bounds.x, icon(UiIcon::House).bounds.x);
+
+  app.session = phase::SignIn{};
+  show();
+  EXPECT_FLOAT_EQ(screen.text("tulvo").bounds.x,
+                  screen.text("Sign in with your Yandex account").bounds.x + 10);
+}
+
 TEST_F(MainView, AMenuLiesOverADialogAndBothOverAToastAlsoInNowPlaying) {
   app.now_playing = true;
   app.toast = app::Toast{"A toast"};

@@ -111,9 +111,8 @@ Element account_section(const app::App& app, const ym_api::AccountSummary& accou
 }  // namespace
 
 Element sidebar_view(const app::App& app, const ym_api::AccountSummary& account) {
-  const Element brand = container(brand_header_view(theme_palette(app.theme))).padding({0, 10});
-  return column(
-             {brand, navigation_view(app), playlists_section(app), account_section(app, account)})
+  return column({brand_header_view(theme_palette(app.theme)), navigation_view(app),
+                 playlists_section(app), account_section(app, account)})
       .spacing(22)
       .padding({18, 12, 12, 12})
       .width(232);

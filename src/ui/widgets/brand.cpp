@@ -12,7 +12,7 @@ Element brand_header_view(const AppPalette& palette) {
               container(dot).padding({0, 0, baseline, 0})})
       .spacing(3)
       .align(Align::End)
-      .padding({4, 0});
+      .padding({4, 0, 4, 10});
 }
 
 Element avatar_view(const AppPalette& palette, const ym_api::AccountSummary& account, float size,
