@@ -57,8 +57,13 @@ std::string error_message(std::string_view body, int status) {
 }
 
 std::optional<std::chrono::seconds> parse_retry_after(const base::HttpHeaders& headers) {
-  const auto count = base::parse_integer<std::uint64_t>(
-      base::trim(base::header_value(headers, "retry-after").value_or("")));
+  const auto value = base::header_value(headers, "retry-after").value_or("");
+  const auto visible = [](unsigned char byte) {
+    return byte == '\t' || (byte >= 0x20 && byte < 0x7F);
+  };
+  if (!std::ranges::all_of(value, visible)) return std::nullopt;
+  // So the only white space left to trim is spaces and tabs.
+  const auto count = base::parse_integer<std::uint64_t>(base::trim(value));
   if (!count) return std::nullopt;
   return std::chrono::seconds(std::min<std::uint64_t>(*count, std::chrono::seconds::max().count()));
 }

@@ -34,7 +34,7 @@ Result<base::Json> unwrap_result(std::string_view body);
 // The readable message of an error body, or "http {status}".
 std::string error_message(std::string_view body, int status);
 
-// Only a number of seconds counts, not a date.
+// Only a number of seconds in visible ASCII counts, not a date.
 std::optional<std::chrono::seconds> parse_retry_after(const base::HttpHeaders& headers);
 
 ApiError error_for_status(int status, std::string message,

@@ -60,8 +60,8 @@ TEST(RetryAfter, IsAWholeNumberOfSeconds) {
   const auto parse = [](const char* text) { return parse_retry_after({{"retry-after", text}}); };
   EXPECT_EQ(parse(" +120\t"), 120s);
   EXPECT_EQ(parse("18446744073709551615"), seconds::max());
-  for (const char* text :
-       {"", "+", "++1", "-1", "1.5", "18446744073709551616", "Wed, 21 Oct 2015 07:28:00 GMT"}) {
+  for (const char* text : {"", "+", "++1", "-1", "1.5", "18446744073709551616",
+                           "Wed, 21 Oct 2015 07:28:00 GMT", "\u00A05", "5\v"}) {
     EXPECT_EQ(parse(text), std::nullopt) << text;
   }
 }

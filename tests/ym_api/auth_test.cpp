@@ -131,6 +131,7 @@ TEST_F(Auth, AFailedPollShowsNoSecret) {
       {stand_in::error(500, stand_in::client_secret), stand_in::client_secret},
       {{200, R"({"access_token": "the-access-token)"}, "the-access-token"},
       {{200, R"("access_token=the-access-token")"}, "the-access-token"},
+      {{200, R"(["a", "r", "the-refresh-token"])"}, "the-refresh-token"},
   };
   for (const auto& [answer, secret] : cases) {
     EXPECT_THAT(debug_text(poll_answered(answer)),
@@ -148,6 +149,17 @@ TEST_F(Auth, NothingIsSentWithoutTheOAuthClient) {
   EXPECT_EQ(display_text(run(request_device_code()).error()), "api: client_id is not configured");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "client_id is not configured\n");
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(OAuthAnswers, ShowNoSecret) {
+  const service::DeviceCode code{.device_code = "the-device-code", .user_code = "u"};
+  const service::OAuthToken token{.access_token = "the-access-token",
+                                  .refresh_token = "the-refresh-token"};
+  const auto shown = debug_text(code) + debug_text(token);
+  EXPECT_THAT(shown, HasSubstr(R"(user_code: Some("u"))"));
+  for (const char* secret : {"the-device-code", "the-access-token", "the-refresh-token"}) {
+    EXPECT_THAT(shown, Not(HasSubstr(secret)));
+  }
 }
 
 TEST(NeedsRefresh, WithARefreshTokenAndLessThanSevenDaysLeft) {

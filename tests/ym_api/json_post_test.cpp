@@ -54,6 +54,7 @@ TEST_F(JsonPost, IsSentOnceWhateverTheAnswer) {
     EXPECT_EQ(post(client), outcome);
   }
   EXPECT_EQ(server.requests("/it").size(), std::size(cases));
+  EXPECT_EQ(value_of(server.requests("/elsewhere").at(0).headers, "authorization"), std::nullopt);
 }
 
 TEST_F(JsonPost, TimesOut) {

@@ -1,7 +1,9 @@
 #include "service/api/device_auth.hpp"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
+#include "base/debug_text.hpp"
 #include "base/random.hpp"
 #include "base/text.hpp"
 #include "service/deployment.hpp"
@@ -21,13 +23,22 @@ Reply<base::Json> post_to_oauth(const SharedClient& api, const char* path, Param
   return post_once(api, deployment().oauth_url + path, std::move(form));
 }
 
+// The value with each of its texts masked. Their kinds stay, so a reader fails on it as before.
+base::Json masked(base::Json value) {
+  if (value.is_string()) return "<redacted>";
+  if (value.is_structured()) {
+    for (auto& inner : value) inner = masked(std::move(inner));
+  }
+  return value;
+}
+
 template <class Record>
 Result<Record> read_answer(const base::Json& answer, std::string_view what) {
-  // The reader would quote an answer that is one string, and with it any token inside.
-  auto record = from_value<Record>(answer.is_string() ? base::Json("<redacted>") : answer);
-  if (record) return std::move(*record);
-  return fail(ApiError::DeviceAuth,
-              fmt::format("could not parse the {}: {}", what, record.error().message));
+  if (auto record = from_value<Record>(answer)) return std::move(*record);
+  // The reader quotes a text of the wrong kind, which in a garbled answer may be a token.
+  const auto failure = from_value<Record>(masked(answer));
+  return fail(ApiError::DeviceAuth, fmt::format("could not parse the {}: {}", what,
+                                                failure ? "unreadable" : failure.error().message));
 }
 
 Reply<OAuthToken> request_token(DeviceAuthClient client, std::string grant_type, Param grant) {
@@ -49,6 +60,18 @@ Reply<OAuthToken> request_token(DeviceAuthClient client, std::string grant_type,
 }
 
 }  // namespace
+
+std::string DeviceCode::debug_text() const {
+  return fmt::format(
+      "DeviceCode {{ user_code: {}, verification_url: {}, expires_in: {}, interval: {}, .. }}",
+      base::debug_text(user_code), base::debug_text(verification_url), base::debug_text(expires_in),
+      base::debug_text(interval));
+}
+
+std::string OAuthToken::debug_text() const {
+  return fmt::format("OAuthToken {{ expires_in: {}, token_type: {}, .. }}",
+                     base::debug_text(expires_in), base::debug_text(token_type));
+}
 
 DeviceAuthSettings default_device_auth() {
   const auto& deployed = deployment();

@@ -35,6 +35,8 @@ struct DeviceCode {
   std::optional<std::string> verification_url;
   std::optional<std::uint64_t> expires_in;  // seconds
   std::optional<std::uint64_t> interval;    // seconds
+
+  std::string debug_text() const;  // without the device code
 };
 
 struct OAuthToken {
@@ -44,6 +46,8 @@ struct OAuthToken {
   std::optional<std::string> refresh_token;
   std::optional<std::uint64_t> expires_in;  // seconds
   std::optional<std::string> token_type;
+
+  std::string debug_text() const;  // without the tokens
 };
 
 Reply<DeviceCode> request_device_code(DeviceAuthClient client);
