@@ -1,5 +1,9 @@
 #include "service/models/mismatch.hpp"
 
+#include <charconv>
+#include <cmath>
+#include <utility>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +11,35 @@
 
 namespace service::detail {
 namespace {
+
+// The shortest digits that read back as the same float, written out without an exponent and with
+// at least one digit after the point: 1e20 is "100000000000000000000.0", 1.5e-7 "0.00000015".
+std::string float_text(double number) {
+  auto text = fmt::format("{}", number);
+  if (!std::isfinite(number)) return text;
+  if (const auto e = text.find('e'); e != std::string::npos) {
+    int exponent = 0;
+    const auto power = std::string_view(text).substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+'), power.data() + power.size(), exponent);
+    const bool negative = text.front() == '-';
+    auto digits = text.substr(negative, e - negative);
+    const auto point = digits.find('.');
+    // Where the point goes, counted in digits from the left.
+    const int whole =
+        static_cast<int>(point == std::string::npos ? digits.size() : point) + exponent;
+    if (point != std::string::npos) digits.erase(point, 1);
+    if (whole <= 0) {
+      digits.insert(0, "0." + std::string(-whole, '0'));
+    } else if (std::cmp_less(whole, digits.size())) {
+      digits.insert(whole, ".");
+    } else {
+      digits.append(whole - digits.size(), '0');
+    }
+    text = (negative ? "-" : "") + digits;
+  }
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text;
+}
 
 std::string description(const base::Json& value) {
   if (value.is_null()) return "null";
@@ -16,9 +49,7 @@ std::string description(const base::Json& value) {
   if (value.is_boolean()) return fmt::format("boolean `{}`", value.dump());
   if (value.is_number_integer()) return fmt::format("integer `{}`", value.dump());
 
-  auto digits = fmt::format("{}", value.get<double>());
-  if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
-  return fmt::format("floating point `{}`", digits);
+  return fmt::format("floating point `{}`", float_text(value.get<double>()));
 }
 
 std::string message(const Mismatch& mismatch) {
