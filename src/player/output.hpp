@@ -16,8 +16,8 @@ namespace player {
 class Output {
 public:
   // What is written is heard within about this time, and so is a pause or a change of volume.
-  static constexpr std::chrono::milliseconds buffer_time{80};
-  static constexpr std::chrono::milliseconds period_time{26};
+  static constexpr std::chrono::milliseconds buffer_time{60};
+  static constexpr std::chrono::milliseconds period_time{20};
 
   static base::Result<Output> open(const PcmFormat& format);
 

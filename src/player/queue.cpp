@@ -304,9 +304,11 @@ Effects queue_update(PlayQueue& queue, QueueMessage message) {
 
 void clear_queue(PlayQueue& queue) {
   queue.listen.reset();
-  queue.notice.reset();
+  // A missing output outlasts the entries, and is still to be shown.
+  reset_notice(queue);
   Turn turn{queue};
   halt(turn);
+  queue.state = PlaybackState::Ended;
   queue.order = {};
   queue.audio.reset();
   queue.prefetch.reset();

@@ -2,10 +2,12 @@
 #include "player/engine.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <gmock/gmock.h>
 
+#include "base/files.hpp"
 #include "support/audio.hpp"
 #include "support/daemons.hpp"
 #include "support/inbox.hpp"
@@ -124,6 +126,8 @@ TEST(Engine, StartsPausedOrPartWayAndScalesTheVolume) {
 
 TEST(Engine, ReportsBadBytesAndWaitsForAnOutputToAppear) {
   const AudioFile file({});
+  // No default device at all, whatever an earlier test has left.
+  ASSERT_TRUE(base::replace_file(std::getenv("ALSA_CONFIG_PATH"), ""));
   Engine engine;
   engine.send(command::Load{"mp3", base::SharedBytes("not audio"), 1});
   EXPECT_EQ(engine.await<event::DecodeFailed>().generation, 1U);

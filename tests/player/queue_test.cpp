@@ -253,6 +253,13 @@ TEST_F(Queue, ShowsAsPausedWithoutAnOutputAndPicksUpAgain) {
   EXPECT_EQ(queue.state, Paused);
   EXPECT_THAT(queue.notice.value(), HasSubstr("No sound output found"));
 
+  // Tuning to a station starts afresh, but the output is still missing.
+  tell(msg::PlayWave{"genre:rock"});
+  EXPECT_THAT(queue.notice.value_or(""), HasSubstr("No sound output found"));
+  tell(msg::WaveBatch{queue.tuning, ym_api::WaveBatch{"s1", tracks("c"), "b1"}});
+  load();
+  EXPECT_EQ(queue.state, Paused);
+
   hear(event::OutputReady{});
   EXPECT_EQ(queue.state, Playing);
   EXPECT_FALSE(queue.notice);
