@@ -268,6 +268,39 @@ TEST_F(EditTest, ARefusedLikeDoesNotTakeTheNextOneWithIt) {
   EXPECT_TRUE(is_liked(state(), tracks[1].id));
 }
 
+TEST_F(EditTest, ARefusedLikeStaysTakenBackWhenAnotherComesDuringTheReload) {
+  const auto tracks = open(album);
+  run(msg::Navigate{route::Collection{}});
+  run(msg::CollectionTab{LibraryTab::Clips});
+  const auto& lists = state().collection;
+  const auto liked_clip = service.account().liked_clips.at(0);
+  const struct {
+    std::string list;
+    Message refused;
+    Message next;
+    std::function<std::vector<Id>()> shown;
+    std::function<std::vector<Id>()> stored;
+  } cases[] = {
+      {"tracks", msg::LikeTrack{tracks[0], true}, msg::LikeTrack{tracks[1], true},
+       [&] { return liked(); }, [&] { return service.account().liked_tracks; }},
+      {"clips", msg::LikeClip{{.id = known::clip}, true}, msg::LikeClip{{.id = liked_clip}, false},
+       [&] {
+         std::vector<Id> ids;
+         for (const auto& clip : *lists.clips.value()) ids.push_back(clip.id);
+         return ids;
+       },
+       [&] { return service.account().liked_clips; }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.list);
+    service.inject("*/likes/" + test.list + "/add*", error(400), 1);
+    send_and_stall(test.refused, "*/likes/" + test.list);
+    send(test.next);
+    release();
+    EXPECT_EQ(test.shown(), test.stored());
+  }
+}
+
 TEST_F(EditTest, TheLibraryShowsAHalfMadePlaylistAndOutlastsAnOutage) {
   const auto own_count = [&] { return state().collection.playlists.value()->own.size(); };
   const auto before = own_count();

@@ -24,12 +24,14 @@ void set_member(std::unordered_set<Id>& ids, const Id& id, bool member) {
   }
 }
 
+// In place, so that a reload on its way is still seen and overtaken.
 void apply_clip_like(LoadState<ClipList>& liked, const ym_api::ClipSummary& clip, bool like) {
-  if (!liked.value()) return;
-  auto clips = liked.value()->items();
+  auto* shown = liked.value();
+  if (!shown) return;
+  auto clips = shown->items();
   std::erase_if(clips, [&](const auto& other) { return other.id == clip.id; });
   if (like) clips.insert(clips.begin(), clip);
-  liked = ClipList(std::move(clips));
+  *shown = ClipList(std::move(clips));
 }
 
 // What to reload after an edit of this list and of the liked ids, which as a rule is nothing. But
