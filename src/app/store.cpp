@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 
@@ -101,6 +102,9 @@ std::optional<Settings> read_settings(std::string_view text) {
 }
 
 std::string write_settings(const Settings& settings) {
+  // JSON has no word for infinity or "not a number"; null is read back as a broken file.
+  const auto volume =
+      std::isfinite(settings.volume) ? fmt::format("{}", settings.volume) : std::string("null");
   return fmt::format(R"({{
   "quality": "{}",
   "appearance": "{}",
@@ -108,7 +112,7 @@ std::string write_settings(const Settings& settings) {
   "volume": {}
 }})",
                      name_of(settings.quality), name_of(settings.appearance),
-                     name_of(settings.language), settings.volume);
+                     name_of(settings.language), volume);
 }
 
 Settings load_settings() {

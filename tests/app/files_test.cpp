@@ -50,6 +50,7 @@ TEST(SettingsText, IsWrittenInAFixedForm) {
 })");
   const Settings odd{Quality::Balanced, Appearance::Light, Language::English, 0.7f - 0.05f * 14};
   EXPECT_EQ(read_settings(write_settings(odd)), odd);
+  EXPECT_THAT(write_settings({.volume = INFINITY}), HasSubstr(R"("volume": null)"));
 }
 
 TEST(SettingsFile, HoldsTheLatestSaveWhicheverRunsLast) {
