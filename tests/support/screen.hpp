@@ -65,7 +65,8 @@ public:
 
   Messages messages() {
     Messages sent;
-    for (const auto& message : surface().take_messages()) sent.push_back(message.as<Message>());
+    for (const auto& message : surface().take_messages())
+      sent.push_back(message.template as<Message>());
     return sent;
   }
 
