@@ -93,6 +93,12 @@ Edit create_playlist(YmClient client, std::string name, std::optional<TrackSumma
   const auto key = playlist ? playlist_key(*playlist) : std::nullopt;
   if (!key) co_return fail(ClientError::Api, "the new playlist has no id");
   auto added = AWAIT(add_to_playlist(client, *key, *first_track));
+  if (!added) {
+    // The user is told to try again, which must not leave a second playlist of that name. The
+    // failure reported stays that of the insert.
+    const auto undone = AWAIT(delete_playlist(client, *key));
+    static_cast<void>(undone);
+  }
   co_return added;
 }
 

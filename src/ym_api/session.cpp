@@ -43,6 +43,10 @@ base::Async<Result<SignedIn>> after(base::Async<void> first, base::Async<Result<
 }  // namespace
 
 base::Async<SessionState> restore_session(bool russian) {
+  // One at a time: a second restore reads what the first has renewed, where it would otherwise
+  // spend the same refresh token again, be refused and delete the renewed sign-in.
+  static auto& turn = *new base::Semaphore(1);
+  const auto permit = AWAIT(turn.acquire());
   const auto stored = AWAIT(load_credentials());
   if (!stored) base::log("keychain: {}", stored.error());
   if (!stored || !*stored) co_return SignedOut{};

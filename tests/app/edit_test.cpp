@@ -301,14 +301,17 @@ TEST_F(EditTest, ARefusedLikeStaysTakenBackWhenAnotherComesDuringTheReload) {
   }
 }
 
-TEST_F(EditTest, TheLibraryShowsAHalfMadePlaylistAndOutlastsAnOutage) {
+TEST_F(EditTest, ACreationThatFailsHalfWayLeavesNoPlaylistAndTheLibraryOutlastsAnOutage) {
   const auto own_count = [&] { return state().collection.playlists.value()->own.size(); };
   const auto before = own_count();
+  const auto stored_before = service.account().playlists.size();
   const auto track = open(album)[0];
   service.inject("*/change", error(400), 1);
   send(msg::OpenSheet{dialog::NewPlaylist{"Half made", track}});
   run(msg::CreatePlaylist{});
-  EXPECT_EQ(own_count(), before + 1);
+  EXPECT_EQ(toast(), "Couldn't create the playlist. Try again.");
+  EXPECT_EQ(own_count(), before);
+  EXPECT_EQ(service.account().playlists.size(), stored_before);
 
   service.inject("*", error(400));
   run(msg::AddToPlaylist{own, track});

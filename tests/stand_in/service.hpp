@@ -67,8 +67,10 @@ struct CutBody {};
 // The connection closes without an answer. Over a reused connection libcurl then repeats the
 // request by itself.
 struct Drop {};
+// The request has its usual effect, then the connection closes without an answer.
+struct LoseAnswer {};
 
-using Fault = std::variant<Answer, Hold, StallBody, CutBody, Drop>;
+using Fault = std::variant<Answer, Hold, StallBody, CutBody, Drop, LoseAnswer>;
 
 // 200, with `json` inside the "result" envelope.
 Answer result(std::string_view json);

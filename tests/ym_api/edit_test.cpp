@@ -97,6 +97,16 @@ TEST_F(Edits, APlaylistIsCreatedChangedAndDeleted) {
   EXPECT_THAT(server.account().playlists, SizeIs(before));
 }
 
+TEST_F(Edits, ANewPlaylistWhoseTrackCannotBeAddedIsTakenBack) {
+  const auto before = server.account().playlists.size();
+  const stand_in::Fault faults[] = {stand_in::error(503), stand_in::CutBody{}};
+  for (const auto& fault : faults) {
+    server.inject("*/change", fault, 1);
+    EXPECT_FALSE(run(create_playlist(client, "New", track(d))));
+    EXPECT_EQ(server.account().playlists.size(), before);
+  }
+}
+
 TEST_F(Edits, AnotherUsersKeyNeverTouchesTheOwnPlaylistOfThatKind) {
   EXPECT_FALSE(run(delete_playlist(client, {known::second_uid, key.kind})));
   EXPECT_THAT(tracks(), ElementsAre(a, b, c));
@@ -132,6 +142,28 @@ TEST_F(Edits, AnOvertakenChangeIsPlannedAgain) {
 
   EXPECT_FALSE(overtaken(remove_playlist_track(client, key, 0, track(a).id), {b, a, d}));
   EXPECT_THAT(tracks(), ElementsAre(b, a, d));
+}
+
+// Sent again, a change would be refused as stale and planned anew: a track added twice, or the
+// next copy of it removed.
+TEST_F(Edits, AChangeWhoseAnswerIsLostFailsAndIsMadeOnce) {
+  const struct {
+    Ids before;
+    std::function<Edit()> edit;
+    Ids after;
+  } cases[] = {
+      {{a, b, c}, [&] { return add_to_playlist(client, key, track(d)); }, {a, b, c, d}},
+      {{a, a, b}, [&] { return remove_playlist_track(client, key, 0, track(a).id); }, {a, b}},
+      {{a, b, a}, [&] { return move_playlist_track(client, key, track(a), 0, 2); }, {b, a, a}},
+  };
+  for (const auto& [before, edit, after] : cases) {
+    set_tracks(before);
+    server.clear_requests();
+    server.inject("*/change", stand_in::LoseAnswer{}, 1);
+    EXPECT_EQ(failure(edit()), "network: the connection closed without an answer");
+    EXPECT_THAT(server.requests("*/change"), SizeIs(1));
+    EXPECT_EQ(tracks(), after);
+  }
 }
 
 TEST_F(Edits, OnlyAStaleRevisionIsTriedAgainAndOnlyOnce) {

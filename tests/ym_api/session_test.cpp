@@ -159,6 +159,18 @@ TEST_F(Session, AnOutageAtAnyStepLosesNoCredentials) {
   }
 }
 
+// A refresh token is spent by its use, so the second of two renewals of one pair is refused.
+TEST_F(Session, TwoRestoresAtOnceRenewTheSignInOnce) {
+  store_pair();
+  server.revoke_access_tokens();
+  auto first = test_support::start(restore_session(false));
+  auto second = test_support::start(restore_session(false));
+  EXPECT_EQ(debug_text(first.get()).substr(0, 8), "SignedIn");
+  EXPECT_EQ(debug_text(second.get()).substr(0, 8), "SignedIn");
+  EXPECT_EQ(server.requests(token_path).size(), 1);
+  EXPECT_EQ(restore(), "SignedIn ");
+}
+
 TEST_F(Session, AGarbledEntryIsLeftAlone) {
   keyring.store("\xFF{garbled");
   EXPECT_EQ(restore(), "SignedOut ");

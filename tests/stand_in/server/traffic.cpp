@@ -48,6 +48,10 @@ std::optional<Response> Traffic::pass(const Request& request,
   if (!fault) return handle();
   if (const auto* answer = std::get_if<Answer>(&*fault)) return to_response(*answer);
   if (std::holds_alternative<Drop>(*fault)) return std::nullopt;
+  if (std::holds_alternative<LoseAnswer>(*fault)) {
+    handle();
+    return std::nullopt;
+  }
   if (std::holds_alternative<Hold>(*fault)) {
     return hold(releases) ? std::optional(handle()) : std::nullopt;
   }
