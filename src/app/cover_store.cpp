@@ -6,6 +6,7 @@
 
 #include "base/files.hpp"
 #include "base/log.hpp"
+#include "toolkit/image.hpp"
 #include "ym_api/audio.hpp"
 
 namespace app {
@@ -15,16 +16,17 @@ namespace fs = std::filesystem;
 
 using Cover = std::optional<base::SharedBytes>;
 
+// An empty file, or a page served in place of the picture, would otherwise be kept for ever.
 Cover read_cover(const fs::path& file) {
   auto content = base::read_file(file);
-  if (!content || content->empty()) return std::nullopt;
+  if (!content || !toolkit::image_format(*content)) return std::nullopt;
   return base::SharedBytes(std::move(*content));
 }
 
 base::Async<Cover> download_cover(ym_api::YmClient client, std::string url) {
   const auto bytes = AWAIT(ym_api::download_stream(client, {url}, std::nullopt));
   if (!bytes) base::log("cover {}: {}", url, display_text(bytes.error()));
-  if (!bytes || bytes->empty()) co_return std::nullopt;
+  if (!bytes || !toolkit::image_format(bytes->view())) co_return std::nullopt;
   co_return *bytes;
 }
 

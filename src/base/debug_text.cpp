@@ -12,12 +12,7 @@ std::string quoted_text(std::string_view text) {
     switch (const char32_t character = take_character(text)) {
       case '"': quoted += "\\\""; break;
       case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-        quoted += control ? fmt::format("\\u{{{:x}}}", unsigned{character}) : to_utf8(character);
+      default: quoted += control_escape(character).value_or(to_utf8(character));
     }
   }
   return quoted + '"';

@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cwctype>
 
+#include <fmt/core.h>
+
 namespace base {
 namespace {
 
@@ -67,6 +69,17 @@ std::string to_utf8(char32_t character) {
     bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
   }
   return bytes;
+}
+
+std::optional<std::string> control_escape(char32_t character) {
+  switch (character) {
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: break;
+  }
+  if (character >= 0x20 && (character < 0x7F || character >= 0xA0)) return std::nullopt;
+  return fmt::format("\\u{{{:x}}}", unsigned{character});
 }
 
 std::string valid_utf8(std::string_view text) {

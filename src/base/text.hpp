@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ std::string to_utf8(char32_t character);
 std::string valid_utf8(std::string_view text);
 
 std::string_view first_characters(std::string_view text, std::size_t count);
+
+// How diagnostics show a control character (C0, DEL or C1): `\n`, `\r`, `\t` or `\u{1b}`, so that
+// a text from outside cannot move the cursor, retitle the terminal or start a line of its own.
+// None for any other character.
+std::optional<std::string> control_escape(char32_t character);
 
 // The text without the Unicode white space at its ends.
 std::string_view trim(std::string_view text);

@@ -49,6 +49,8 @@ std::string form_encode(const Params& params) {
 }
 
 std::string percent_encode(std::string_view text) {
+  // The client would resolve a segment of dots, and so leave the resource that was meant.
+  if (text == "." || text == "..") return escape(text, "");
   return escape(text, "-._~!$&'()*+,;=:@");
 }
 

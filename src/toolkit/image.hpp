@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "base/shared.hpp"
 
@@ -29,5 +30,9 @@ private:
   base::SharedBytes encoded_;
   std::optional<Blur> blur_;
 };
+
+// "png", "jpeg" or "webp", as the bytes' signature says; null for anything else, such as a page
+// that a network served in place of the picture.
+const char* image_format(std::string_view encoded);
 
 }  // namespace toolkit

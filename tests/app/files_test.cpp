@@ -11,6 +11,7 @@
 #include "app/store.hpp"
 #include "support/environment.hpp"
 #include "support/run.hpp"
+#include "toolkit/image.hpp"
 #include "ym_api/labels.hpp"
 
 namespace app {
@@ -178,7 +179,10 @@ TEST(CoverFile, IsNamedByTheHashOfItsAddress) {
   EXPECT_EQ(cover_file_name("abc"), "e71fa2190541574b.img");
 }
 
-TEST_F(CoverTest, IsDownloadedOnceAndThenComesFromTheDiskUnlessItsFileIsEmpty) {
+// As a network that wants a sign-in serves in place of any address.
+constexpr std::string_view portal_page = "<html>Sign in to this network</html>";
+
+TEST_F(CoverTest, IsDownloadedOnceAndThenComesFromTheDiskUnlessItsFileHoldsNoPicture) {
   send(msg::CoverWanted{cover_url(100)});
   EXPECT_TRUE(fetch() && fetch());
   EXPECT_THAT(service.requests(), SizeIs(1));
@@ -188,10 +192,19 @@ TEST_F(CoverTest, IsDownloadedOnceAndThenComesFromTheDiskUnlessItsFileIsEmpty) {
   EXPECT_THAT(service.requests(), IsEmpty());
 
   const auto file = folder / cover_file_name(cover_url(100));
-  fs::resize_file(file, 0);
-  restart();
-  EXPECT_TRUE(fetch());
-  EXPECT_GT(fs::file_size(file), 0);
+  for (const std::string_view stored : {std::string_view(), portal_page}) {
+    ASSERT_TRUE(base::replace_file(file, stored));
+    restart();
+    EXPECT_TRUE(fetch());
+    EXPECT_TRUE(toolkit::image_format(base::read_file(file).value())) << stored;
+  }
+}
+
+TEST_F(CoverTest, APageServedInPlaceOfThePictureIsNeitherShownNorStored) {
+  service.inject("/covers/*",
+                 Answer{200, std::string(portal_page), {{"content-type", "text/html"}}});
+  EXPECT_FALSE(fetch());
+  EXPECT_FALSE(fs::exists(folder / cover_file_name(cover_url(100))));
 }
 
 TEST_F(CoverTest, ACutDownloadIsNeitherStoredNorTriedAgainUntilTheCacheIsCleared) {

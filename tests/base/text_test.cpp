@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/debug_text.hpp"
+#include "base/log.hpp"
 #include "base/shared.hpp"
 
 namespace base {
@@ -31,6 +32,16 @@ TEST(Text, WorksOnCharactersRatherThanBytes) {
   EXPECT_EQ(to_upper(U'ё'), U'Ё');
   EXPECT_TRUE(is_letter_or_digit(U'ж'));
   EXPECT_FALSE(is_letter_or_digit(U'«'));
+}
+
+// A title or an error text from the service could otherwise command the terminal or forge a line.
+TEST(Log, ShowsEachControlCharacterAsAnEscape) {
+  testing::internal::CaptureStderr();
+  log("cover {}: {}", "a\x1b]0;title\x07",
+      "b\r\nforged\x7F\xC2\x9B"
+      "2J\tя\xFF");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "cover a\\u{1b}]0;title\\u{7}: b\\r\\nforged\\u{7f}\\u{9b}2J\\tя\uFFFD\n");
 }
 
 BOOST_DEFINE_ENUM_CLASS(Mood, Calm, Sad)

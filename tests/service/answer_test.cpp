@@ -27,6 +27,10 @@ TEST(Encoding, AFormKeepsItsOrderAndEscapesItsValues) {
 TEST(Encoding, AnIdentifierStaysOneSegment) {
   EXPECT_EQ(percent_encode("user:on-._~!$&'()*+,;=@"), "user:on-._~!$&'()*+,;=@");
   EXPECT_EQ(percent_encode("a/b %?#\nт"), "a%2Fb%20%25%3F%23%0A%D1%82");
+  // Segments of dots would be resolved away.
+  EXPECT_EQ(percent_encode("."), "%2E");
+  EXPECT_EQ(percent_encode(".."), "%2E%2E");
+  EXPECT_EQ(percent_encode("..."), "...");
 }
 
 TEST(Answer, LosesItsEnvelope) {

@@ -56,6 +56,12 @@ TEST_F(Loads, RecentlyPlayedIsTheFirstTenDifferentTracks) {
   EXPECT_THAT(server.requests("/tracks"), SizeIs(1));
 }
 
+TEST_F(Loads, AnIdFromAnAnswerStaysInItsOwnSegment) {
+  std::ignore = run(load_similar_tracks(client, {.id = ".."}));
+  ASSERT_THAT(server.requests(), SizeIs(1));
+  EXPECT_EQ(server.requests().back().target, "/tracks/%2E%2E/similar");
+}
+
 TEST_F(Loads, TrackFieldsFallBackAndATrackWithoutIdIsLeftOut) {
   answer_once("/tracks/5/similar", R"({"similarTracks": [
       {"id": 1, "version": " ", "durationMs": -5, "ogImage": "og", "lyricsAvailable": true,

@@ -12,16 +12,9 @@ namespace {
 
 constexpr int longest_side = 4096;
 
-// Qt would otherwise offer the bytes to every decoder that is installed.
-const char* format_of(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return "png";
-  if (bytes.starts_with("\xFF\xD8\xFF")) return "jpeg";
-  if (bytes.starts_with("RIFF")) return "webp";
-  return nullptr;
-}
-
 QImage read(std::string_view encoded) {
-  const char* format = format_of(encoded);
+  // Qt would otherwise offer the bytes to every decoder that is installed.
+  const char* format = image_format(encoded);
   if (!format) return {};
   QByteArray bytes = borrow_bytes(encoded);
   QBuffer buffer(&bytes);
