@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Decoder, KeepsItsFormatWhenTheFileChangesItsOwn) {
   const auto bytes = AudioFile({"aac", 1}).bytes() + AudioFile({"aac", 1, 22050, 1}).bytes();
   auto decoder = Decoder::open(base::SharedBytes(bytes), "aac").value();
-  EXPECT_NEAR(read(decoder).size() / decoder.format().frame_bytes(), 2 * 44100, 8000);
+  const std::size_t frames = read(decoder).size() / decoder.format().frame_bytes();
+  EXPECT_NEAR(frames, 2 * 44100, 8000);
 }
 
 TEST(Decoder, RefusesWhatIsNoAudioAndOpensNoOtherFile) {

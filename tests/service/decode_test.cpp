@@ -28,6 +28,7 @@ std::pair<std::string, std::vector<RepairOutcome>> repaired(const std::string& f
   const auto decoded = lenient_decode<Tracks>(std::move(answer)).value();
 
   Json after;
+  // NOLINTNEXTLINE(bugprone-use-after-move): the repairs are made in `answer` itself.
   for (const auto& track : answer) after.push_back(track.at(pointer));
   std::vector<RepairOutcome> outcomes;
   for (const auto& repair : decoded.repairs) outcomes.push_back(repair.outcome);
@@ -118,7 +119,8 @@ TEST(LenientDecode, GivesUpAtTheSeventeenthField) {
 TEST(LenientDecode, ReachesTheBottomOfTheDeepestAnswerThatParses) {
   std::string text = R"({"durationMs": 1.0})";
   for (int depth = 1; depth < base::max_json_depth; ++depth) {
-    text = R"({"substituted":)" + text + "}";
+    text.insert(0, R"({"substituted":)");
+    text += '}';
   }
   const auto decoded = lenient_decode<Track>(base::parse_json(text).value());
   EXPECT_EQ(decoded.value().repairs.size(), 1);

@@ -105,10 +105,6 @@ void Service::decline_device_code() {
   parts_->state.grants.lock()->settle_waiting_codes(DeviceCode::Status::Declined);
 }
 
-void Service::expire_device_code() {
-  parts_->state.grants.lock()->settle_waiting_codes(DeviceCode::Status::Expired);
-}
-
 std::vector<Request> Service::requests(std::string_view pattern) const {
   return parts_->traffic.requests(pattern);
 }

@@ -104,7 +104,6 @@ public:
   // These settle the device codes that are waiting; a code asked for later waits anew.
   void grant_device_code(User user = User::First);
   void decline_device_code();
-  void expire_device_code();
 
   // The requests that have arrived, answered or not, oldest first.
   std::vector<Request> requests(std::string_view pattern = "*") const;

@@ -18,8 +18,15 @@ std::string announcement(const Process& process, std::string_view who) {
   return std::string(base::trim(process.output()));
 }
 
+// One of the variables that ThrowAwayHome sets.
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) throw std::runtime_error(fmt::format("{} is not set", name));
+  return value;
+}
+
 Command bus_command() {
-  const std::string configuration = std::string(std::getenv("HOME")) + "/bus.conf";
+  const std::string configuration = variable("HOME") + "/bus.conf";
   base::replace_file(configuration, fmt::format(R"(
     <busconfig>
       <type>session</type>
@@ -30,13 +37,13 @@ Command bus_command() {
         <allow own="*"/>
       </policy>
     </busconfig>)",
-                                                std::getenv("DBUS_SESSION_BUS_ADDRESS")));
+                                                variable("DBUS_SESSION_BUS_ADDRESS")));
   return {{"dbus-daemon", "--nofork", "--print-address", "--config-file", configuration}};
 }
 
 Command sound_server_command() {
-  const auto socket = std::string(std::getenv("PULSE_SERVER")).substr(std::size("unix:") - 1);
-  base::replace_file(std::getenv("ALSA_CONFIG_PATH"), "pcm.!default { type pulse }\n");
+  const auto socket = variable("PULSE_SERVER").substr(std::size("unix:") - 1);
+  base::replace_file(variable("ALSA_CONFIG_PATH"), "pcm.!default { type pulse }\n");
   return {{"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
            "--disable-shm", "--realtime=no", "--high-priority=no",
            "--load=module-null-sink sink_name=test format=s16le channels=2 norewinds=1 rate=" +

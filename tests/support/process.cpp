@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> environment_with(const std::map<std::string, std::string>& overrides) {
   std::vector<std::string> entries;
-  for (const auto& [name, value] : overrides) entries.push_back(name + "=" + value);
+  for (const auto& [name, value] : overrides) entries.emplace_back(name).append("=").append(value);
   for (char** inherited = environ; *inherited; ++inherited) {
     const std::string entry = *inherited;
     if (!overrides.contains(entry.substr(0, entry.find('=')))) entries.push_back(entry);

@@ -59,7 +59,7 @@ class Session : public StoredSignIn {
 protected:
   Credentials store_pair(std::uint64_t expires_at = UINT64_MAX) {
     const auto tokens = server.issue_tokens();
-    const Credentials credentials{tokens.access, tokens.refresh, expires_at};
+    Credentials credentials{tokens.access, tokens.refresh, expires_at};
     EXPECT_TRUE(run(store_credentials(credentials)));
     return credentials;
   }

@@ -100,7 +100,8 @@ void tiles(Canvas& canvas, const Palette& colours, Dice& dice) {
   const int count = 2 + dice.below(3);
   const float size = 1.f / count;
   for (int cell = 0; cell < count * count; ++cell) {
-    const Point centre{(cell % count + .5f) * size, (cell / count + .5f) * size};
+    const int column = cell % count, row = cell / count;
+    const Point centre{(column + .5f) * size, (row + .5f) * size};
     const Point corner{centre.x + (dice.below(2) - .5f) * size,
                        centre.y + (dice.below(2) - .5f) * size};
     const auto inks = dice.shuffled(colours);

@@ -221,7 +221,8 @@ private:
 
   // A MIDI note number. Degrees from -14 on are allowed.
   float pitch(int degree) const {
-    return static_cast<float>(tonic_ + (degree + 14) / 7 * 12 - 24 + scale_[(degree + 14) % 7]);
+    const int octave = (degree + 14) / 7;
+    return static_cast<float>(tonic_ + octave * 12 - 24 + scale_[(degree + 14) % 7]);
   }
 
   void play(const Instrument& instrument, int bar, Note note, float level, float pan) {

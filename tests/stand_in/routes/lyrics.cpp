@@ -20,7 +20,7 @@ std::string lyrics_text(const Track& track, bool synced) {
 }
 
 Track track_with_lyrics(const Call& call, std::string_view format) {
-  const Track track = or_not_found(call.state.track(call.id(0)));
+  Track track = or_not_found(call.state.track(call.id(0)));
   if (format != "LRC" && format != "TEXT") refuse(400, "validate", "unknown format");
   if (track.lyrics != Lyrics::Synced && (track.lyrics != Lyrics::Plain || format == "LRC")) {
     refuse(404, "not-found", "no lyrics found for the track");

@@ -44,7 +44,7 @@ Json wave_info(const Call& call) {
 }
 
 std::string one_of(const Json& value, std::initializer_list<std::string_view> allowed) {
-  const auto text = value.get<std::string>();
+  auto text = value.get<std::string>();
   if (!contains(allowed, text)) refuse(400, "validate", "unknown value " + text);
   return text;
 }

@@ -26,7 +26,7 @@ constexpr Milliseconds preview_length = std::chrono::seconds(30);
 constexpr char address_stamp[] = "0005f3a1c29e7b40";
 
 Track playable_track(const Call& call, std::string_view id) {
-  const Track track = or_not_found(call.state.track(to_id(id)));
+  Track track = or_not_found(call.state.track(to_id(id)));
   if (!track.available) refuse(404, "no-rights", "the track is not available");
   return track;
 }

@@ -49,11 +49,13 @@ Element cover(const State& state, std::size_t index, float side, float radius) {
 
 std::vector<Stroke> wave(Size size, float phase) {
   std::vector<Stroke> strokes;
-  for (float i = 0; i < 14; ++i) {
+  for (int line = 0; line < 14; ++line) {
+    const auto i = static_cast<float>(line);
     Stroke& stroke = strokes.emplace_back(
         Stroke{.width = 1 + 0.08f * i, .color = with_alpha(accent, 0.08f + 0.04f * i)});
     const float shift = 0.5f * i + phase * (0.35f + 0.02f * i);
-    for (float x = 0; x < size.width + 6; x += 6) {
+    for (int column = 0; column * 6 < size.width + 6; ++column) {
+      const auto x = static_cast<float>(column * 6);
       const float u = pi * x / size.width;
       const float swing =
           std::sin(u * (1.6f + 0.09f * i) + shift) + 0.35f * std::sin(4.2f * u - shift);
