@@ -34,7 +34,7 @@ MenuEntry if_available(const TrackSummary& track, MenuEntry entry) {
 
 std::string shorten_name(const std::string& name) {
   if (base::first_characters(name, max_name_length) == name) return name;
-  return std::string(base::trim(base::first_characters(name, max_name_length - 1))) + "…";
+  return std::string(base::trim_end(base::first_characters(name, max_name_length - 1))) + "…";
 }
 
 void add_artist_entries(MenuSection& section, const std::vector<ym_api::ArtistRef>& artists) {

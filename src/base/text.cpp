@@ -106,6 +106,12 @@ std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+std::string_view trim_end(std::string_view text) {
+  const auto kept = trim(text);
+  if (kept.empty()) return text.substr(0, 0);
+  return text.substr(0, kept.data() - text.data() + kept.size());
+}
+
 std::string ascii_lower(std::string_view text) {
   return with_letters_moved(text, 'A', 'a');
 }

@@ -28,6 +28,8 @@ std::optional<std::string> control_escape(char32_t character);
 
 // The text without the Unicode white space at its ends.
 std::string_view trim(std::string_view text);
+// The same, at the end only.
+std::string_view trim_end(std::string_view text);
 
 std::string ascii_lower(std::string_view text);
 std::string ascii_upper(std::string_view text);

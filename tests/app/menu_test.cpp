@@ -65,10 +65,11 @@ TEST(MenuEntries, NameTheFirstThreeArtistsThatHavePages) {
   const ym_api::AlbumSummary album{.artists = {{"Ровно двадцать четыре бу", 1},
                                                {"No page"},
                                                {"Twenty-two characters! and more", 3},
-                                               {"C", 4},
+                                               {"  Leads with blanks and runs on", 4},
                                                {"D", 5}}};
   EXPECT_THAT(outline(item::Album{album}),
-              EndsWith("| Go to Ровно двадцать четыре бу, Go to Twenty-two characters!…, Go to C"));
+              EndsWith("| Go to Ровно двадцать четыре бу, Go to Twenty-two characters!…, "
+                       "Go to   Leads with blanks and…"));
 }
 
 TEST(MenuEntries, CarryWhatTheirActionsNeed) {

@@ -28,6 +28,8 @@ TEST(Text, WorksOnCharactersRatherThanBytes) {
   EXPECT_EQ(first_characters("ab", 3), "ab");
   EXPECT_EQ(trim("\u00A0\t да нет\u3000\n"), "да нет");
   EXPECT_EQ(trim(" \n"), "");
+  EXPECT_EQ(trim_end("\u00A0да нет\u3000\n"), "\u00A0да нет");
+  EXPECT_EQ(trim_end(" \n"), "");
   EXPECT_EQ(ascii_upper("flac-я{"), "FLAC-я{");
   EXPECT_EQ(to_upper(U'ё'), U'Ё');
   EXPECT_TRUE(is_letter_or_digit(U'ж'));
