@@ -18,21 +18,30 @@ Result<YmClient> build_client(std::shared_ptr<const std::string> token, bool rus
   return YmClient{std::move(*api), std::move(token)};
 }
 
-// As `connect_account`, and once more with renewed credentials when the token is no good.
-base::Async<Result<SignedIn>> connect_or_renew(Credentials credentials, bool russian) {
+// A sign-in with stored credentials, and the credentials that it tried last: when it ends in
+// `Unauthorized`, those are the ones refused.
+struct Attempt {
+  Result<SignedIn> session;
+  Credentials last;
+};
+
+// Connects with the credentials, renewing them first when they expire soon, and once more with
+// renewed ones when the token is no good.
+base::Async<Attempt> sign_in_with(Credentials credentials, bool russian) {
+  if (needs_refresh(credentials, std::chrono::system_clock::now())) {
+    const auto renewed = AWAIT(refresh_credentials(credentials));
+    if (renewed) credentials = *renewed;
+  }
   if (base::is_header_value(credentials.access_token)) {
     auto session = AWAIT(connect_account(credentials, russian));
-    if (session || session.error().kind != ClientError::Unauthorized) co_return session;
+    if (session || session.error().kind != ClientError::Unauthorized) {
+      co_return Attempt{std::move(session), std::move(credentials)};
+    }
   }
   const auto renewed = AWAIT(refresh_credentials(credentials));
-  if (!renewed) co_return base::fail(renewed.error());
-  co_return AWAIT(connect_account(*renewed, russian));
-}
-
-base::Async<SessionState> reject_stored_sign_in(ClientError error) {
-  base::log("stored sign-in rejected: {}", display_text(error));
-  AWAIT(report_keyring_failure(forget_credentials()));
-  co_return SignedOut{};
+  if (!renewed) co_return Attempt{base::fail(renewed.error()), std::move(credentials)};
+  auto session = AWAIT(connect_account(*renewed, russian));
+  co_return Attempt{std::move(session), *renewed};
 }
 
 base::Async<Result<SignedIn>> after(base::Async<void> first, base::Async<Result<SignedIn>> then) {
@@ -51,15 +60,26 @@ base::Async<SessionState> restore_session(bool russian) {
   if (!stored) base::log("keychain: {}", stored.error());
   if (!stored || !*stored) co_return SignedOut{};
 
+  // Another instance may renew the same credentials at the same time, and then the refresh here
+  // is refused because that one spent the refresh token. So refused credentials are deleted only
+  // while the keyring still holds them; whatever it holds instead is restored in their place.
+  // A few rounds at most, however busy the other instances are.
+  constexpr int max_attempts = 4;
   auto credentials = **stored;
-  if (needs_refresh(credentials, std::chrono::system_clock::now())) {
-    const auto renewed = AWAIT(refresh_credentials(credentials));
-    if (renewed) credentials = *renewed;
+  for (int attempts = 1;; ++attempts) {
+    auto attempt = AWAIT(sign_in_with(credentials, russian));
+    if (attempt.session) co_return std::move(*attempt.session);
+    const auto error = attempt.session.error();
+    if (error.kind != ClientError::Unauthorized) co_return Unreachable{};
+    const auto left = AWAIT(forget_refused_credentials(attempt.last));
+    if (left && *left && attempts < max_attempts) {
+      credentials = **left;
+      continue;
+    }
+    base::log("stored sign-in rejected: {}", display_text(error));
+    if (!left) base::log("keychain: {}", left.error());
+    co_return SignedOut{};
   }
-  auto session = AWAIT(connect_or_renew(credentials, russian));
-  if (session) co_return std::move(*session);
-  if (session.error().kind != ClientError::Unauthorized) co_return Unreachable{};
-  co_return AWAIT(reject_stored_sign_in(session.error()));
 }
 
 // No coroutine, so that the store takes its place in line now.

@@ -9,7 +9,8 @@
 namespace ym_api {
 
 // Signs in with the credentials in the keyring, refreshing them when needed. It deletes them only
-// when the service has refused them and they cannot be renewed. Restores run one at a time.
+// when the service has refused them, they cannot be renewed and the keyring still holds them; when
+// it holds others by then, it signs in with those. Restores run one at a time.
 base::Async<SessionState> restore_session(bool russian);
 
 // Stores the credentials of a finished sign-in and connects with them.

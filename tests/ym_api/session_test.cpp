@@ -1,6 +1,7 @@
 // The stored sign-in and the account, against the stand-in service and a real keyring.
 #include "ym_api/session.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/debug_text.hpp"
@@ -8,6 +9,7 @@
 #include "service/client.hpp"
 #include "support/daemons.hpp"
 #include "support/run.hpp"
+#include "support/waiting.hpp"
 
 namespace ym_api {
 namespace {
@@ -64,10 +66,18 @@ protected:
     return credentials;
   }
 
-  // The state that a restore ends in, then what it wrote to standard error.
-  static std::string restore() {
+  // The state that a restore ends in, then what it wrote to standard error. `meanwhile` runs while
+  // the restore's first refresh waits for its answer.
+  std::string restore(const std::function<void()>& meanwhile = {}) {
+    if (meanwhile) server.inject(token_path, stand_in::Hold{}, 1);
     CaptureStderr();
-    const auto state = debug_text(run(restore_session(false)));
+    auto restoring = test_support::start(restore_session(false));
+    if (meanwhile) {
+      if (!test_support::wait_until([&] { return server.held() == 1; })) ADD_FAILURE();
+      meanwhile();
+      server.release();
+    }
+    const auto state = debug_text(restoring.get());
     return state.substr(0, state.find('(')) + " " + GetCapturedStderr();
   }
 
@@ -169,6 +179,46 @@ TEST_F(Session, TwoRestoresAtOnceRenewTheSignInOnce) {
   EXPECT_EQ(debug_text(second.get()).substr(0, 8), "SignedIn");
   EXPECT_EQ(server.requests(token_path).size(), 1);
   EXPECT_EQ(restore(), "SignedIn ");
+}
+
+// Another instance spends the refresh token while the refresh here waits, so this one is refused,
+// and stores what it likes. The entry is deleted only while it still holds the refused pair.
+TEST_F(Session, ARefreshRefusedForAnotherInstanceKeepsWhatThatOneStored) {
+  stand_in::Tokens renewed;
+  const auto renew_elsewhere = [&] {
+    renewed = server.issue_tokens();
+    return fmt::format(R"({{"access_token":"{}","refresh_token":"{}","expires_at":null}})",
+                       renewed.access, renewed.refresh);
+  };
+  const auto rejected = "SignedOut stored sign-in rejected: unauthorized: refresh failed\n";
+  const struct {
+    const char* name;
+    std::uint64_t expires_at;
+    std::function<std::string()> other_stores;
+    const char* outcome;
+    bool kept;
+  } cases[] = {
+      {"renewed", UINT64_MAX, renew_elsewhere, "SignedIn ", true},
+      {"renewed before expiry", 0, renew_elsewhere, "SignedIn ", true},
+      {"garbled", UINT64_MAX, [] { return "\xFF{garbled"; }, rejected, true},
+      {"refused too", UINT64_MAX, [] { return R"({"access_token": "pasted"})"; }, rejected, false},
+  };
+  for (const auto& [name, expires_at, other_stores, outcome, kept] : cases) {
+    store_pair(expires_at);
+    server.revoke_access_tokens();
+    std::string left;
+    const auto other_instance = [&] {
+      server.revoke_refresh_tokens();
+      keyring.store(left = other_stores());
+    };
+    EXPECT_EQ(restore(other_instance), outcome) << name;
+    EXPECT_EQ(keyring.secret(), kept ? std::optional(left) : std::nullopt) << name;
+    if (std::string_view(outcome) == "SignedIn ") {
+      EXPECT_EQ(stand_in::value_of(server.requests(status_path).back().headers, "authorization"),
+                "OAuth " + renewed.access)
+          << name;
+    }
+  }
 }
 
 TEST_F(Session, AGarbledEntryIsLeftAlone) {
