@@ -94,6 +94,14 @@ base::Async<base::Result<void>> forget_credentials() {
   return in_order(delete_token);
 }
 
+base::Async<base::Result<void>> forget_credentials_of(std::string access_token) {
+  return in_order([access_token = std::move(access_token)]() -> base::Result<void> {
+    const auto stored = load_token();
+    if (stored && *stored && (*stored)->access_token != access_token) return {};
+    return delete_token();
+  });
+}
+
 // The read and the delete make one keyring task, which leaves another process the least time to
 // store between them.
 base::Async<base::Result<std::optional<Credentials>>> forget_refused_credentials(

@@ -19,6 +19,10 @@ base::Async<base::Result<void>> store_credentials(const Credentials& credentials
 
 base::Async<base::Result<void>> forget_credentials();
 
+// As `forget_credentials`, but keeps credentials that another instance of the program has renewed
+// meanwhile: an entry whose access token is no longer `access_token`.
+base::Async<base::Result<void>> forget_credentials_of(std::string access_token);
+
 // Deletes the entry only while it still holds `refused`, so that credentials another instance of
 // the program has renewed meanwhile survive. Gives the credentials that the entry holds afterwards:
 // none once deleted, when empty or unreadable, and when a later change has taken its place.

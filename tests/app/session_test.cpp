@@ -82,6 +82,17 @@ TEST_F(StoredSessionTest, ARevokedTokenSignsOutWithoutAToast) {
   }
 }
 
+TEST_F(StoredSessionTest, ARefusedTokenLeavesWhatAnotherInstanceHasRenewed) {
+  store_token();
+  boot();
+  const std::string renewed = R"({"access_token":"renewed-elsewhere","refresh_token":"r"})";
+  keyring.store(renewed);
+  service.revoke_access_tokens();
+  run(msg::LoadHome{});
+  EXPECT_TRUE(in_phase<phase::SignIn>());
+  EXPECT_EQ(keyring.secret(), renewed);
+}
+
 TEST_F(StoredSessionTest, APastedTokenIsTrimmedAndARejectedOneIsForgotten) {
   boot();
   send(msg::sign_in::TokenChanged{" \t"});

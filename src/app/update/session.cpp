@@ -70,8 +70,13 @@ Task handle(App& app, const msg::AccountRefreshed& refreshed) {
   return {};
 }
 
+// A refused token, here or in another instance that has renewed the entry since, signs out too.
+// So the entry goes only while it holds this session's token.
 Task handle(App& app, const msg::SignOut&) {
-  auto forget = ym_api::report_keyring_failure(ym_api::forget_credentials());
+  const auto* session = std::get_if<phase::SignedIn>(&app.session);
+  auto forget =
+      ym_api::report_keyring_failure(session ? ym_api::forget_credentials_of(*session->client.token)
+                                             : ym_api::forget_credentials());
   return for_this_session(app, answer_with<msg::SignedOut>(std::move(forget)));
 }
 
