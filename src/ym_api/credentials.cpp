@@ -1,7 +1,6 @@
 #include "ym_api/credentials.hpp"
 
 #include <atomic>
-#include <memory>
 
 #include "base/log.hpp"
 #include "desktop/keyring.hpp"
@@ -68,13 +67,6 @@ base::Async<base::Result<void>> in_order(std::function<base::Result<void>()> cha
   });
 }
 
-base::Async<base::Result<std::optional<Credentials>>> holding(
-    base::Async<base::Result<void>> change, std::shared_ptr<std::optional<Credentials>> left) {
-  const auto changed = AWAIT(std::move(change));
-  if (!changed) co_return base::fail(changed.error());
-  co_return std::move(*left);
-}
-
 }  // namespace
 
 base::Async<base::Result<std::optional<Credentials>>> load_credentials() {
@@ -94,27 +86,15 @@ base::Async<base::Result<void>> forget_credentials() {
   return in_order(delete_token);
 }
 
+// The read and the delete make one keyring task, which leaves another process the least time to
+// store between them.
 base::Async<base::Result<void>> forget_credentials_of(std::string access_token) {
   return in_order([access_token = std::move(access_token)]() -> base::Result<void> {
     const auto stored = load_token();
-    if (stored && *stored && (*stored)->access_token != access_token) return {};
+    if (!stored) return base::fail(stored.error());
+    if (!*stored || (*stored)->access_token != access_token) return {};
     return delete_token();
   });
-}
-
-// The read and the delete make one keyring task, which leaves another process the least time to
-// store between them.
-base::Async<base::Result<std::optional<Credentials>>> forget_refused_credentials(
-    Credentials refused) {
-  auto left = std::make_shared<std::optional<Credentials>>();
-  auto change = in_order([refused = std::move(refused), left]() -> base::Result<void> {
-    auto stored = load_token();
-    if (!stored) return base::fail(stored.error());
-    if (*stored == refused) return delete_token();
-    *left = std::move(*stored);
-    return {};
-  });
-  return holding(std::move(change), std::move(left));
 }
 
 base::Async<void> report_keyring_failure(base::Async<base::Result<void>> change) {

@@ -19,15 +19,9 @@ base::Async<base::Result<void>> store_credentials(const Credentials& credentials
 
 base::Async<base::Result<void>> forget_credentials();
 
-// As `forget_credentials`, but keeps credentials that another instance of the program has renewed
-// meanwhile: an entry whose access token is no longer `access_token`.
+// As `forget_credentials`, but only while the entry holds `access_token`: credentials that another
+// instance of the program has renewed meanwhile survive, and so does an entry that cannot be read.
 base::Async<base::Result<void>> forget_credentials_of(std::string access_token);
-
-// Deletes the entry only while it still holds `refused`, so that credentials another instance of
-// the program has renewed meanwhile survive. Gives the credentials that the entry holds afterwards:
-// none once deleted, when empty or unreadable, and when a later change has taken its place.
-base::Async<base::Result<std::optional<Credentials>>> forget_refused_credentials(
-    Credentials refused);
 
 // Awaits a change whose failure stops nothing, and only goes to standard error.
 base::Async<void> report_keyring_failure(base::Async<base::Result<void>> change);

@@ -71,13 +71,14 @@ base::Async<SessionState> restore_session(bool russian) {
     if (attempt.session) co_return std::move(*attempt.session);
     const auto error = attempt.session.error();
     if (error.kind != ClientError::Unauthorized) co_return Unreachable{};
-    const auto left = AWAIT(forget_refused_credentials(attempt.last));
-    if (left && *left && attempts < max_attempts) {
+    const auto forgotten = AWAIT(forget_credentials_of(attempt.last.access_token));
+    const auto left = AWAIT(load_credentials());
+    if (forgotten && left && *left && attempts < max_attempts) {
       credentials = **left;
       continue;
     }
     base::log("stored sign-in rejected: {}", display_text(error));
-    if (!left) base::log("keychain: {}", left.error());
+    if (!forgotten) base::log("keychain: {}", forgotten.error());
     co_return SignedOut{};
   }
 }
