@@ -1,4 +1,7 @@
 // The sign-in screen.
+#include <cmath>
+
+#include "ui/widgets/qr_code.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -71,6 +74,22 @@ TEST_F(SignInView, AnAddressTooLongForAQrCodeLeavesThePlaceholder) {
   wait_for("abcd1234", std::string(5000, 'w'));
   show();
   EXPECT_TRUE(screen.shows("A QR code appears with your sign-in code"));
+}
+
+// The error-correction level as a reader finds it: the level's two bits, masked by 10, are the
+// first two modules of row 8.
+char qr_level(const base::SharedList<bool>& modules) {
+  const auto side = static_cast<std::size_t>(std::lround(std::sqrt(modules.size())));
+  const auto row_8 = modules.items().begin() + static_cast<std::ptrdiff_t>(8 * side);
+  const unsigned level = (unsigned{row_8[0]} << 1 | unsigned{row_8[1]}) ^ 0b10U;
+  return "MLHQ"[level];
+}
+
+TEST(QrCode, CorrectsErrorsAtLevelMEvenWhereAHigherLevelWouldFit) {
+  for (const char* address :
+       {"https://example.org", "https://ya.ru/device", "http://127.0.0.1:40123/authorize?code=a"}) {
+    EXPECT_EQ(qr_level(qr_modules(address)), 'M') << address;
+  }
 }
 
 TEST_F(SignInView, ATokenIsNeverShownAndABlankOneIsNotSent) {

@@ -11,7 +11,12 @@ namespace {
 
 std::vector<bool> encode(const std::string& text) try {
   using qrcodegen::QrCode;
-  const QrCode code = QrCode::encodeText(text.c_str(), QrCode::Ecc::MEDIUM);
+  // Left to itself the library would raise the level wherever the same size allows.
+  constexpr int any_mask = -1;
+  constexpr bool raise_level = false;
+  const QrCode code =
+      QrCode::encodeSegments(qrcodegen::QrSegment::makeSegments(text.c_str()), QrCode::Ecc::MEDIUM,
+                             QrCode::MIN_VERSION, QrCode::MAX_VERSION, any_mask, raise_level);
   std::vector<bool> modules;
   for (int y = 0; y < code.getSize(); ++y) {
     for (int x = 0; x < code.getSize(); ++x) modules.push_back(code.getModule(x, y));
