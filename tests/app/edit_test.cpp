@@ -332,5 +332,19 @@ TEST_F(EditTest, DeletingTheShownPlaylistLoadsThePageBeforeIt) {
               Not(Contains(Field(&ym_api::PlaylistSummary::id, own))));
 }
 
+TEST_F(EditTest, ADeletedPlaylistLeavesThePageCacheAtOnceAndIsNotFetchedAgain) {
+  open(own_page);
+  state().navigation.back.clear();
+  send_and_stall(msg::DeletePlaylist{own}, "*/delete");
+  EXPECT_FALSE(state().page_cache.contains(own_page));
+
+  service.clear_requests();
+  release();
+  EXPECT_EQ(toast(), "Deleted “Late Trains”");
+  EXPECT_EQ(state().navigation.current, own_page);
+  EXPECT_FALSE(state().page_cache.contains(own_page));
+  EXPECT_THAT(service.requests("*/playlists/" + std::to_string(own.kind)), IsEmpty());
+}
+
 }  // namespace
 }  // namespace app

@@ -97,6 +97,8 @@ Task handle(App& app, const msg::SetPlaylistPublic& set) {
                     .refresh = page_and_library(set.key)});
 }
 
+// The page goes at once, and is not loaded again: with nowhere to go back to it stays current,
+// without an entry.
 Task handle(App& app, const msg::DeletePlaylist& doomed) {
   const auto* session = signed_in(app);
   if (!session) return {};
@@ -105,8 +107,10 @@ Task handle(App& app, const msg::DeletePlaylist& doomed) {
                         {.done = "Deleted “{}”",
                          .failed = "Couldn't delete “{}”. Try again.",
                          .name = playlist_title(app, doomed.key),
-                         .refresh = page_and_library(doomed.key)});
-  if (app.navigation.current != Route(route::Playlist{doomed.key})) return edit;
+                         .refresh = {refresh::Playlists{}}});
+  const Route page = route::Playlist{doomed.key};
+  app.page_cache.erase(page);
+  if (app.navigation.current != page || app.navigation.back.empty()) return edit;
   step_back(app.navigation);
   return Task::batch({std::move(edit), load_route(app)});
 }
