@@ -66,7 +66,11 @@ struct Connected {
 struct AccountRefreshed {
   ym_api::Result<ym_api::AccountSummary> result;
 };
-struct SignOut {};
+// The user's own sign-out, or that of a token that the service refused.
+BOOST_DEFINE_ENUM_CLASS(SignOutCause, Asked, Refused)
+struct SignOut {
+  SignOutCause cause = SignOutCause::Asked;
+};
 struct SignedOut {};
 struct WindowOpened {};
 struct MediaWindow {

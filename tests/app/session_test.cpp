@@ -93,6 +93,21 @@ TEST_F(StoredSessionTest, ARefusedTokenLeavesWhatAnotherInstanceHasRenewed) {
   EXPECT_EQ(keyring.secret(), renewed);
 }
 
+TEST_F(StoredSessionTest, TheUsersSignOutForgetsWhatAnotherInstanceHasRenewed) {
+  const std::string renewed = R"({"access_token":"renewed-elsewhere","refresh_token":"r"})";
+  for (const bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "from the offline screen" : "from the settings");
+    store_token();
+    if (offline) service.inject("*", error(503));
+    boot();
+    service.clear_faults();
+    keyring.store(renewed);
+    run(msg::SignOut{});
+    EXPECT_TRUE(in_phase<phase::SignIn>());
+    EXPECT_EQ(keyring.secret(), std::nullopt);
+  }
+}
+
 TEST_F(StoredSessionTest, APastedTokenIsTrimmedAndARejectedOneIsForgotten) {
   boot();
   send(msg::sign_in::TokenChanged{" \t"});

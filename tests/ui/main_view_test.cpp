@@ -31,7 +31,7 @@ TEST_F(MainView, EachPhaseHasItsScreenAndNoOverlayCoversIt) {
     EXPECT_FALSE(screen.shows("A toast") || screen.shows("New playlist")) << words;
   }
   EXPECT_THAT(click("Try again"), ElementsAre("Restore"));
-  EXPECT_THAT(click("Sign out"), ElementsAre("SignOut"));
+  EXPECT_THAT(click("Sign out"), ElementsAre("SignOut(Asked)"));
 }
 
 TEST_F(MainView, TheWordMarkStandsTenInFromWhatItHeads) {

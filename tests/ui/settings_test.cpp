@@ -14,7 +14,7 @@ TEST_F(SettingsPage, EveryControlButTheChosenChipSendsItsChange) {
   const std::pair<const char*, const char*> cases[] = {
       {"Data saver", "SetQuality(DataSaver)"},  {"Light", "SetAppearance(Light)"},
       {"Русский", "SetLanguage(Russian)"},      {"English", "SetLanguage(English)"},
-      {"Clear cover cache", "ClearCoverCache"}, {"Sign out", "SignOut"},
+      {"Clear cover cache", "ClearCoverCache"}, {"Sign out", "SignOut(Asked)"},
   };
   for (const auto& [control, message] : cases) EXPECT_THAT(click(control), ElementsAre(message));
   EXPECT_THAT(click("Best"), IsEmpty());

@@ -25,7 +25,7 @@ Task task_for(const App& app, const YmClient& client, const effect::PreloadAudio
 }
 
 Task task_for(const App&, const YmClient&, const effect::Emit&) {
-  return Task::ready(msg::SignOut{});
+  return Task::ready(msg::SignOut{msg::SignOutCause::Refused});
 }
 
 Task task_for(const App& app, const YmClient& client, const effect::LoadWaveBatch& batch) {

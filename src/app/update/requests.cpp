@@ -19,7 +19,7 @@ std::optional<Task> log_load_failure(App& app, std::string_view tag,
                                      const ym_api::ClientError& error) {
   base::log("{}: {}", tag, display_text(error));
   if (error.kind != ym_api::ClientError::Unauthorized) return std::nullopt;
-  return update_entry(app, msg::SignOut{});
+  return update_entry(app, msg::SignOut{msg::SignOutCause::Refused});
 }
 
 }  // namespace app

@@ -70,12 +70,14 @@ Task handle(App& app, const msg::AccountRefreshed& refreshed) {
   return {};
 }
 
-// A refused token, here or in another instance that has renewed the entry since, signs out too.
-// So the entry goes only while it holds this session's token.
-Task handle(App& app, const msg::SignOut&) {
+// The user's sign-out forgets the stored sign-in whatever it holds. A refused token may have been
+// renewed by another instance since, so its sign-out forgets the entry only while it holds this
+// session's token.
+Task handle(App& app, const msg::SignOut& sign_out) {
   const auto* session = std::get_if<phase::SignedIn>(&app.session);
+  const bool refused = session && sign_out.cause == msg::SignOutCause::Refused;
   auto forget =
-      ym_api::report_keyring_failure(session ? ym_api::forget_credentials_of(*session->client.token)
+      ym_api::report_keyring_failure(refused ? ym_api::forget_credentials_of(*session->client.token)
                                              : ym_api::forget_credentials());
   return for_this_session(app, answer_with<msg::SignedOut>(std::move(forget)));
 }
