@@ -235,6 +235,9 @@ struct LikeClip {
 struct OpenClip {
   ym_api::ClipSummary clip;
 };
+struct ClipNotOpened {
+  std::string error;
+};
 struct AddToPlaylist {
   ym_api::PlaylistKey key;
   ym_api::TrackSummary track;
@@ -351,12 +354,12 @@ using Kinds = boost::mp11::mp_list<
     WaveSettingsLoaded, StationsLoaded, SetWaveSettings, WaveSettingsSaved, WaveTick, Player,
     PlayTracks, PlayNext, SkipFromMenu, AddToQueue, PlaySimilar, SimilarLoaded, LyricsLoaded,
     RetryLyrics, Media, Shortcut, LikeTrack, DislikeTrack, LikeAlbum, LikeArtist, LikePlaylist,
-    LikeClip, OpenClip, AddToPlaylist, CreatePlaylist, RenamePlaylist, SetPlaylistPublic,
-    DeletePlaylist, RemoveFromPlaylist, MovePlaylistTrack, Edited, ToggleDrawer, CloseDrawer,
-    ShowNowPlaying, OpenSheet, SheetText, CloseSheet, OpenMenu, CloseMenu, MenuHover, MenuSubHover,
-    MenuSub, MenuPick, DragStart, DragOver, DragEnd, ToastTick, SetQuality, SetAppearance,
-    SetLanguage, LanguageSwitched, SaveSettings, SettingsSaved, ClearCoverCache, CoverCacheCleared,
-    CoverWanted, CoverLoaded, CoversTick>;
+    LikeClip, OpenClip, ClipNotOpened, AddToPlaylist, CreatePlaylist, RenamePlaylist,
+    SetPlaylistPublic, DeletePlaylist, RemoveFromPlaylist, MovePlaylistTrack, Edited, ToggleDrawer,
+    CloseDrawer, ShowNowPlaying, OpenSheet, SheetText, CloseSheet, OpenMenu, CloseMenu, MenuHover,
+    MenuSubHover, MenuSub, MenuPick, DragStart, DragOver, DragEnd, ToastTick, SetQuality,
+    SetAppearance, SetLanguage, LanguageSwitched, SaveSettings, SettingsSaved, ClearCoverCache,
+    CoverCacheCleared, CoverWanted, CoverLoaded, CoversTick>;
 
 }  // namespace msg
 }  // namespace app

@@ -60,6 +60,10 @@ struct Polled {
 };
 struct CopyCode {};
 struct OpenPage {};
+// The launcher that `OpenPage` started found no browser.
+struct BrowserFailed {
+  Instant started_at;  // of the code whose page it was to open
+};
 struct ToggleToken {};
 struct TokenChanged {
   std::string text;
@@ -69,8 +73,8 @@ struct TokenChanged {
 struct UseToken {};
 struct Cancel {};
 
-using Any = std::variant<GetCode, CodeReady, Tick, Polled, CopyCode, OpenPage, ToggleToken,
-                         TokenChanged, UseToken, Cancel>;
+using Any = std::variant<GetCode, CodeReady, Tick, Polled, CopyCode, OpenPage, BrowserFailed,
+                         ToggleToken, TokenChanged, UseToken, Cancel>;
 
 }  // namespace msg::sign_in
 

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,22 +73,92 @@ private:
   posix_spawnattr_t attributes_;
 };
 
-// A launcher may run for as long as the browser does.
-void reap_later(pid_t child) {
-  std::thread([child] {
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+// The first word on a launcher counts: that it has ended, or that it still runs when patience runs
+// out. Given on the reaper's thread or on a worker.
+class Verdict {
+public:
+  void give(base::Result<void> verdict) {
+    base::Resume waiting;
+    {
+      const std::lock_guard lock(mutex_);
+      if (verdict_) return;
+      verdict_ = std::move(verdict);
+      waiting = std::move(waiting_);
     }
+    if (waiting) waiting();
+  }
+
+  // Calls `resume` once the verdict is given, or at once if it is.
+  void on_given(base::Resume resume) {
+    std::unique_lock lock(mutex_);
+    if (!verdict_) {
+      waiting_ = std::move(resume);
+      return;
+    }
+    lock.unlock();
+    resume();
+  }
+
+  base::Result<void> given() const {
+    const std::lock_guard lock(mutex_);
+    return verdict_.value();
+  }
+
+private:
+  mutable std::mutex mutex_;
+  std::optional<base::Result<void>> verdict_;
+  base::Resume waiting_;
+};
+
+Launch hear(std::shared_ptr<Verdict> verdict) {
+  AWAIT(base::suspend([verdict](base::Resume resume) { verdict->on_given(std::move(resume)); }));
+  co_return verdict->given();
+}
+
+base::Async<void> still_running_after(std::chrono::milliseconds patience,
+                                      std::shared_ptr<Verdict> verdict) {
+  AWAIT(base::sleep_for(patience));
+  verdict->give({});
+}
+
+base::Result<void> verdict_of(const std::string& launcher, int status) {
+  if (WIFSIGNALED(status)) {
+    return base::fail(fmt::format("{}: ended by signal {}", launcher, WTERMSIG(status)));
+  }
+  if (WEXITSTATUS(status) != 0) {
+    return base::fail(fmt::format("{}: ended with status {}", launcher, WEXITSTATUS(status)));
+  }
+  return {};
+}
+
+// A launcher may run for as long as the browser does. One that cannot be waited for, because
+// someone else has reaped it, is taken to have opened the page.
+void reap_later(pid_t child, std::string launcher, std::shared_ptr<Verdict> verdict) {
+  std::thread([child, launcher = std::move(launcher), verdict] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+      if (errno != EINTR) return verdict->give({});
+    }
+    verdict->give(verdict_of(launcher, status));
   }).detach();
 }
 
 }  // namespace
 
-base::Result<void> open_url(const std::string& url) {
+base::Result<Launch> open_url(const std::string& url, std::chrono::milliseconds patience) {
   if (!is_web_address(url)) return base::fail("not a web address");
   const DetachedStart start;
-  auto launcher = start({"xdg-open", url});
-  if (!launcher) launcher = start({"gio", "open", url});
-  return launcher.map(reap_later);
+  std::string launcher = "xdg-open";
+  auto child = start({launcher, url});
+  if (!child) {
+    launcher = "gio";
+    child = start({launcher, "open", url});
+  }
+  if (!child) return base::fail(std::move(child.error()));
+  auto verdict = std::make_shared<Verdict>();
+  reap_later(*child, launcher, verdict);
+  base::spawn(still_running_after(patience, verdict));
+  return hear(verdict);
 }
 
 }  // namespace desktop

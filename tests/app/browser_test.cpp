@@ -1,5 +1,7 @@
 // Opening web pages, with a launcher that only writes down how it was started.
+#include <chrono>
 #include <csignal>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "base/files.hpp"
 #include "desktop/url_opener.hpp"
 #include "support/environment.hpp"
+#include "support/run.hpp"
 #include "support/waiting.hpp"
 
 namespace app {
@@ -18,8 +21,10 @@ using namespace testing;
 using test_support::wait_until;
 
 struct BrowserTest : Test {
-  void install(const std::string& name) {
-    const auto script = "#!/bin/sh\nprintf '%s\\n' $$ \"$@\" end > " + folder / "started";
+  // A launcher that writes down how it was started, then does `ending`.
+  void install(const std::string& name, const std::string& ending = "") {
+    const auto script =
+        "#!/bin/sh\nprintf '%s\\n' $$ \"$@\" end > " + folder / "started" + "\n" + ending;
     ASSERT_TRUE(base::replace_file(folder / name, script));
     fs::permissions(folder / name, fs::perms::owner_all);
   }
@@ -73,6 +78,58 @@ TEST_F(BrowserTest, OpensTheSignInPageAndAClipOrSaysThatItCouldNot) {
   app.send(msg::sign_in::CodeReady{ym_api::DeviceCode{.verification_url = "https://a/device"}});
   app.send(msg::sign_in::OpenPage{});
   EXPECT_THAT(arguments(), ElementsAre("https://a/device"));
+}
+
+TEST_F(BrowserTest, ALauncherThatSoonEndsWithAFailingStatusHasNotOpenedThePage) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* ending;
+    std::chrono::milliseconds patience;
+    std::optional<std::string> error;
+  } cases[] = {
+      {"exit 0", desktop::launcher_patience, std::nullopt},
+      {"exit 3", desktop::launcher_patience, "xdg-open: ended with status 3"},
+      {"kill -KILL $$", desktop::launcher_patience, "xdg-open: ended by signal 9"},
+      {"/bin/sleep 1; exit 3", 100ms, std::nullopt},
+  };
+  for (const auto& [ending, patience, error] : cases) {
+    install("xdg-open", ending);
+    auto launch = desktop::open_url("https://example.org", patience);
+    ASSERT_TRUE(launch);
+    const auto opened = test_support::run(std::move(*launch));
+    EXPECT_EQ(opened ? std::nullopt : std::optional(opened.error()), error) << ending;
+    arguments();
+  }
+}
+
+TEST_F(BrowserTest, SaysSoWhenTheLauncherFindsNoBrowserButNotForACodeThatIsGone) {
+  using namespace std::chrono_literals;
+  test_support::Scenario app;
+  app.boot();
+  install("xdg-open", "exit 3");
+  internal::CaptureStderr();
+  app.send(msg::OpenClip{{.id = 12345, .title = "Tide"}});
+  EXPECT_EQ(app.toast(), "Opening “Tide” in your browser");
+  app.settle();
+  EXPECT_EQ(app.toast(), "Couldn't open your browser.");
+  EXPECT_THAT(internal::GetCapturedStderr(),
+              HasSubstr("open clip: xdg-open: ended with status 3\n"));
+
+  const auto screen = [&]() -> SignInScreen& {
+    return std::get<phase::SignIn>(app.state().session).screen;
+  };
+  const msg::sign_in::CodeReady ready{
+      ym_api::DeviceCode{.verification_url = "https://a/device", .expires_in = 5min}};
+  app.send(ready);
+  app.run(msg::sign_in::OpenPage{});
+  EXPECT_EQ(screen().error, "Couldn't open your browser. Go to https://a/device yourself.");
+  EXPECT_TRUE(std::holds_alternative<PendingCode>(screen().phase));
+
+  app.send(msg::sign_in::OpenPage{});
+  app.send(msg::sign_in::Cancel{});
+  app.send(ready);
+  app.settle();
+  EXPECT_EQ(screen().error, std::nullopt);
 }
 
 }  // namespace

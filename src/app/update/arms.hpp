@@ -101,6 +101,7 @@ Task handle(App&, const msg::LikeArtist&);
 Task handle(App&, const msg::LikePlaylist&);
 Task handle(App&, const msg::LikeClip&);
 Task handle(App&, const msg::OpenClip&);
+Task handle(App&, const msg::ClipNotOpened&);
 
 // playlists.cpp
 Task handle(App&, const msg::AddToPlaylist&);

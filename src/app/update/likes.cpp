@@ -8,6 +8,7 @@
 #include "desktop/url_opener.hpp"
 #include "i18n/translate.hpp"
 #include "service/deployment.hpp"
+#include "toolkit/perform.hpp"
 #include "ym_api/labels.hpp"
 
 namespace app {
@@ -132,14 +133,22 @@ Task handle(App& app, const msg::LikeClip& message) {
        .refresh = overtake_loads(app, app.collection.clips, refresh::List::Clips)});
 }
 
+// The GUI thread waits only for the launcher to start. Whether it found a browser comes later.
 Task handle(App& app, const msg::OpenClip& open) {
   const auto url = fmt::format("{}/video?ids={}", service::deployment().site_url, open.clip.id);
-  if (const auto opened = desktop::open_url(url)) {
-    show_toast(app, i18n::tr_format("Opening “{}” in your browser", {open.clip.title}));
-  } else {
-    base::log("open clip: {}", opened.error());
-    show_toast(app, i18n::tr("Couldn't open your browser."));
-  }
+  auto launch = desktop::open_url(url);
+  if (!launch) return handle(app, msg::ClipNotOpened{std::move(launch.error())});
+  show_toast(app, i18n::tr_format("Opening “{}” in your browser", {open.clip.title}));
+  return toolkit::perform<Message>(std::move(*launch),
+                                   [](base::Result<void> opened) -> std::optional<Message> {
+                                     if (opened) return std::nullopt;
+                                     return msg::ClipNotOpened{std::move(opened.error())};
+                                   });
+}
+
+Task handle(App& app, const msg::ClipNotOpened& failed) {
+  base::log("open clip: {}", failed.error);
+  show_toast(app, i18n::tr("Couldn't open your browser."));
   return {};
 }
 

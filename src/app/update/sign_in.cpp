@@ -84,12 +84,32 @@ SignInOutcome step(SignInScreen& screen, const sign_in::CopyCode&) {
   return Task::write_clipboard(pending->code.user_code);
 }
 
+void show_browser_failure(SignInScreen& screen, const PendingCode& pending) {
+  screen.error = i18n::tr_format("Couldn't open your browser. Go to {} yourself.",
+                                 {pending.code.verification_url});
+}
+
+// The GUI thread waits only for the launcher to start. Whether it found a browser comes later.
 SignInOutcome step(SignInScreen& screen, const sign_in::OpenPage&) {
   const auto* pending = pending_code(screen);
-  if (pending && !desktop::open_url(pending->code.verification_url)) {
-    screen.error = i18n::tr_format("Couldn't open your browser. Go to {} yourself.",
-                                   {pending->code.verification_url});
+  if (!pending) return {};
+  auto launch = desktop::open_url(pending->code.verification_url);
+  if (!launch) {
+    show_browser_failure(screen, *pending);
+    return {};
   }
+  return toolkit::perform<Message>(
+      std::move(*launch),
+      [started_at = pending->started_at](base::Result<void> opened) -> std::optional<Message> {
+        if (opened) return std::nullopt;
+        return sign_in::BrowserFailed{started_at};
+      });
+}
+
+// Only for the code on the screen: the page of a cancelled one is of no interest.
+SignInOutcome step(SignInScreen& screen, const sign_in::BrowserFailed& failed) {
+  const auto* pending = pending_code(screen);
+  if (pending && failed.started_at == pending->started_at) show_browser_failure(screen, *pending);
   return {};
 }
 
